@@ -37,6 +37,9 @@ public:
     void setColourOutput(bool colour);
     // Presents the screen now.
     void present();
+    // Forgets what the terminal shows, so the next present redraws every cell (after
+    // a graphics screen drew over it).
+    void invalidate();
 
     struct Impl;
 
