@@ -1,0 +1,45 @@
+// Program-wide state of the designer that lives beside the design record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tvx {
+
+struct ProgramState {
+    float unitsFeet = 0;    // nonzero feet and inches, 0 metric (from TVXD.INF)
+    float dataInFeet = 0;   // 1 while the design in memory holds feet/inch values
+    float adapterCode = 0;  // graphics screen mode from TVXD.INF; never 0 while running
+    float monochrome = 0;   // 1 when a monochrome display was detected and not overridden
+    float designReady = 0;  // 1 once the design is complete and analysed
+    std::string modeCode;   // "M", "Mt", "A", or empty before the first choice
+    std::string fileName;   // design file name without ".ANT", at most 8 characters
+    std::int16_t unsavedChanges = 0;
+
+    // Start-up and restart.
+    bool noticeShown = false;   // the start-up notice appears once per run
+    bool redrawOnly = false;    // the start-up sequence runs only to rebuild the screen
+    std::string bottomKeyText;  // default text of the bottom key line
+
+    // Values the first entry pass, the menus and the form share.
+    float dimensionsGiven = 0;
+    float diameterElement = 0;  // element whose diameter the form's row 8 shows
+    float savedFormRow = 0;     // the form row to come back to; the analysis clears it
+    float analysedMarker = 0;   // tested by the form together with the entry mode
+    float autoSpacingFactor = 0;
+    float autoLengthFactor = 0;
+    float formRow = 0;
+    float formColumn = 0;
+    float labelColumn = 0;
+    float panelColumn = 0;  // left column of the right-hand panel
+
+    // Plot parameters set at start-up.
+    float sweepStep = 0;
+    float graphColor = 0;
+
+    // The shared value of pi: tapering changes it, the analysis uses what it holds.
+    // It is set at start-up; the initial value keeps a bare record usable for analysis.
+    float pi = 3.1415927f;
+};
+
+}  // namespace tvx
