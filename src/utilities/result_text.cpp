@@ -1,0 +1,26 @@
+#include "utilities/result_text.h"
+
+#include "platform/number_text.h"
+#include "utilities/calculator_formulas.h"
+
+namespace tvx {
+
+void printLabel(Utilities& u, std::string_view text) {
+    u.screen.setColor(kLabelColor, u.colors.utilBackColor);
+    u.screen.print(text);
+}
+
+void printValue(Utilities& u, std::string_view numberTemplate, double value) {
+    u.screen.setColor(u.colors.utilInputColor, u.colors.utilBackColor);
+    u.screen.print(formatNumber(numberTemplate, value));
+}
+
+void printFeetAndInches(Utilities& u, float lengthFeet, const FeetAndInchesLayout& layout) {
+    const FeetAndInches split = splitFeetAndInches(lengthFeet);
+    printValue(u, layout.feetTemplate, split.feet);
+    printLabel(u, layout.feetUnit);
+    printValue(u, layout.inchTemplate, split.inches);
+    printLabel(u, layout.inchUnit);
+}
+
+}  // namespace tvx
