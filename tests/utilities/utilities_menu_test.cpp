@@ -84,7 +84,8 @@ TEST(UtilitiesMenu, ExitAndCtrlCLeaveAClearedGreyOnBlackScreen) {
     };
     for (const auto& way : ways) {
         UtilitiesRun program;
-        for (const std::string& part : way) program.keyboard.type(part);
+        for (const std::string& part : way)
+            program.keyboard.type(part);
         EXPECT_TRUE(program.run()) << way[0] << way[1];
         for (int row = 1; row <= TextScreen::kRows; ++row) {
             EXPECT_TRUE(rowIsBlank(program.screen, row)) << row;

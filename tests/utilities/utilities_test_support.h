@@ -65,4 +65,12 @@ inline bool rowIsBlank(const TextScreen& screen, int row) {
     return screen.rowText(row) == std::string(TextScreen::kColumns, ' ');
 }
 
+// The first row from firstRow to lastRow that holds the text, or 0.
+inline int rowHolding(const TextScreen& screen, const std::string& text, int firstRow,
+                      int lastRow) {
+    for (int row = firstRow; row <= lastRow; ++row)
+        if (screen.rowText(row).find(text) != std::string::npos) return row;
+    return 0;
+}
+
 }  // namespace tvx::testing
