@@ -1,0 +1,34 @@
+#include "frame/setup_file.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "files/text_lines.h"
+#include "platform/number_text.h"
+
+namespace tvx {
+
+std::filesystem::path setupFilePath(const Tvx& tvx) {
+    return tvx.environment.folder / kSetupFileName;
+}
+
+float readSetupFile(Tvx& tvx) {
+    const auto text = readTextFile(setupFilePath(tvx));
+    if (!text) return 0;
+    const auto lines = splitLines(*text);
+    auto value = [&](std::size_t i, float fallback) {
+        if (i >= lines.size()) return fallback;
+        const double v = readNumber(lines[i]);
+        return std::isfinite(v) ? static_cast<float>(v) : fallback;
+    };
+    tvx.state.unitsFeet = value(0, tvx.state.unitsFeet);
+    return value(1, 0.0f);
+}
+
+void writeSetupFile(const Tvx& tvx) {
+    std::ofstream out(setupFilePath(tvx), std::ios::binary | std::ios::trunc);
+    out << standardForm(tvx.state.unitsFeet) << "\r\n"
+        << standardForm(tvx.state.adapterCode) << "\r\n";
+}
+
+}  // namespace tvx

@@ -1,0 +1,24 @@
+// TVXD.INF: the units and the graphics adapter code, two numbers on two lines.
+// An installation tool writes it; the designer refuses to run without it and rewrites
+// it when the user switches units.
+#pragma once
+
+#include <filesystem>
+
+#include "frame/tvx.h"
+
+namespace tvx {
+
+inline constexpr const char* kSetupFileName = "TVXD.INF";
+
+std::filesystem::path setupFilePath(const Tvx& tvx);
+
+// Line 1 into unitsFeet; returns line 2, the adapter code. A missing file or line leaves
+// unitsFeet as it was and gives an adapter code of 0; nothing is reported.
+float readSetupFile(Tvx& tvx);
+
+// unitsFeet and the adapter code read at start-up. Failures are ignored: the switch in
+// memory has already happened.
+void writeSetupFile(const Tvx& tvx);
+
+}  // namespace tvx
