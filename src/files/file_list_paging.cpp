@@ -6,7 +6,9 @@ namespace tvx {
 
 namespace {
 
-int onPage(const FileListCursor& c) { return c.highlight - firstOnPage(c.page); }
+int onPage(const FileListCursor& c) {
+    return c.highlight - firstOnPage(c.page);
+}
 
 }  // namespace
 
@@ -15,14 +17,18 @@ ListCell listCellOf(int index) {
     return {kFirstListRow + local % kRowsPerColumn, kListColumns[local / kRowsPerColumn]};
 }
 
-int firstOnPage(int page) { return page * kNamesPerPage; }
+int firstOnPage(int page) {
+    return page * kNamesPerPage;
+}
 
 int endOfPage(const FileListCursor& c) {
     const int end = firstOnPage(c.page + 1);
     return end < c.nameCount ? end : c.nameCount;
 }
 
-bool namesFollowPage(const FileListCursor& c) { return firstOnPage(c.page + 1) < c.nameCount; }
+bool namesFollowPage(const FileListCursor& c) {
+    return firstOnPage(c.page + 1) < c.nameCount;
+}
 
 bool moveDown(FileListCursor& c) {
     if (c.highlight + 1 >= c.nameCount) return false;
