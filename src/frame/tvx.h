@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/colour_roles.h"
+#include "frame/command_state.h"
 #include "frame/design.h"
 #include "frame/program_state.h"
 #include "frame/results.h"
@@ -47,6 +48,7 @@ struct Tvx {
     AnalysisArrays analysis;
     SweepTables sweep;
     RunFlags run;
+    CommandState commands;  // menus, confirmations and file dialogs
 };
 
 }  // namespace tvx
