@@ -11,6 +11,7 @@
 #include "frame/colour_roles.h"
 #include "frame/command_state.h"
 #include "frame/design.h"
+#include "frame/form_state.h"
 #include "frame/program_state.h"
 #include "frame/results.h"
 #include "frame/run_flags.h"
@@ -49,6 +50,7 @@ struct Tvx {
     SweepTables sweep;
     RunFlags run;
     CommandState commands;  // menus, confirmations and file dialogs
+    FormState form;         // the main input form
 };
 
 }  // namespace tvx

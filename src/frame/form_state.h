@@ -1,0 +1,34 @@
+// State of the main input form: the field under the highlight, what has been typed into
+// it, and the first entry pass's step-back bookkeeping.
+//
+// The highlight's position (formRow, formColumn, labelColumn) and diameterElement live
+// in ProgramState, because start-up, the analysis and the menus set them too. The menus'
+// flags the form reads (taperedEntry, autoMode, autoOption, forcedEnter) live in
+// CommandState.
+#pragma once
+
+#include <string>
+
+namespace tvx {
+
+struct FormState {
+    float directorIndex = 0;  // director of the highlighted row (formRow - 8), else 1
+    float fieldValue = 0;     // value shown and edited in the open field
+    float fieldMin = 0;
+    float fieldMax = 0;
+    std::string fieldTag;    // "FREQ", "LEN", "SPAC", "DIRS", "DIA", "SPC"
+    std::string fieldLabel;  // printed at (formRow, labelColumn)
+    std::string editText;    // characters typed into the open field, at most 7
+    float typedCount = 0;
+    std::string sameDiameter;  // "Y" or "N": all elements share one diameter
+    float stepBackRow = 0;     // first pass: row stepped back from with Tab, or 0
+    float stepBackOrigin = 0;  // row and column the first step back started from
+    float stepBackColumn = 0;
+    float rangeHintShown = 0;
+    float diameterHintShown = 0;  // "Tab: Steps El's" stands in the message box
+    std::string diameterPrefix;   // element prefix of the diameter label, kept for redraws
+    std::string adapterName;      // adapter name last drawn on the status line
+    bool firstPassActive = false;  // the first entry pass is running
+};
+
+}  // namespace tvx
