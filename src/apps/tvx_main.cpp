@@ -1,6 +1,9 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::fputs("tvx: not built yet\n", stderr);
-    return 1;
+#include "frame/tvx_program.h"
+
+int main(int argc, char** argv) {
+    return tvx::tvxMain(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

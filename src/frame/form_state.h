@@ -25,9 +25,9 @@ struct FormState {
     float stepBackOrigin = 0;  // row and column the first step back started from
     float stepBackColumn = 0;
     float rangeHintShown = 0;
-    float diameterHintShown = 0;  // "Tab: Steps El's" stands in the message box
-    std::string diameterPrefix;   // element prefix of the diameter label, kept for redraws
-    std::string adapterName;      // adapter name last drawn on the status line
+    float diameterHintShown = 0;   // "Tab: Steps El's" stands in the message box
+    std::string diameterPrefix;    // element prefix of the diameter label, kept for redraws
+    std::string adapterName;       // adapter name last drawn on the status line
     bool firstPassActive = false;  // the first entry pass is running
 };
 

@@ -1,0 +1,96 @@
+#include "files/design_file.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "files/text_lines.h"
+#include "frame/units.h"
+#include "platform/number_text.h"
+
+namespace tvx {
+
+namespace {
+
+int directorsOf(const Design& d) {
+    if (!std::isfinite(d.directorCount)) return 0;
+    const double v = nearest(d.directorCount);
+    return v < 0 ? 0 : v > kMaxDirectors ? kMaxDirectors : static_cast<int>(v);
+}
+
+std::string withoutTrailingComma(std::string text) {
+    if (!text.empty() && text.back() == ',') text.pop_back();
+    return text;
+}
+
+// Writes `contents` to a temporary file beside `path` and renames it over `path`.
+bool replaceFile(const std::filesystem::path& path, const std::string& contents) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << contents;
+        out.flush();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) std::filesystem::remove(temporary, error);
+    return !error;
+}
+
+}  // namespace
+
+std::string designFileText(const Tvx& tvx) {
+    Design d = tvx.design;
+    if (tvx.state.unitsFeet != 0) convertToMetric(d);
+    const int directors = directorsOf(d);
+    const int n = directors + 2;
+    std::string text;
+    auto line = [&](const std::string& item) { text += item + "\r\n"; };
+    auto number = [&](float v) { line(standardForm(v)); };
+    number(d.frequency);
+    number(static_cast<float>(directors));
+    for (int i = 1; i <= n; ++i)
+        number(d.elementDiameter[i]);
+    for (int i = 1; i <= n; ++i)
+        number(d.elementLength[i]);
+    for (int i = 1; i <= directors; ++i)
+        number(d.directorSpacing[i]);
+    number(d.elementPosition[2]);
+    number(d.foldedDipole);
+    number(d.foldSeparation);
+    number(d.boomCompensation);
+    if (d.boomCompensation != 0) {
+        number(0);  // reserved
+        number(d.plateWidth);
+        number(d.plateLength);
+        number(d.throughBoom);
+        number(d.boomSize);
+    }
+    const int sections = d.taperSectionCount < 0 ? 0 : std::min<int>(d.taperSectionCount, 5);
+    number(static_cast<float>(sections));
+    if (sections != 0) {
+        for (int s = 1; s <= sections; ++s)
+            number(d.taperDiameter[s]);
+        for (int s = 0; s < sections; ++s)
+            for (int e = 1; e <= n; ++e)
+                line(withoutTrailingComma(d.taperSchedule[s][e]));
+    }
+    return text;
+}
+
+bool writeDesignFile(Tvx& tvx, const std::string& name) {
+    return replaceFile(tvx.environment.folder / (name + ".ANT"), designFileText(tvx));
+}
+
+}  // namespace tvx

@@ -1,0 +1,39 @@
+// The antenna design file NAME.ANT: one number or text per line, always metric
+// (lengths in m, diameters in mm, taper sections in cm), CR LF line ends.
+//
+//   frequency, directorCount, elementDiameter[1..n], elementLength[1..n],
+//   directorSpacing[1..directorCount], reflector spacing, foldedDipole, foldSeparation,
+//   boomCompensation, [when it is nonzero: 0, plateWidth, plateLength, throughBoom,
+//   boomSize], taperSectionCount, [taperDiameter[1..count],
+//   taperSchedule[s][e] for s = 0..count-1 and e = 1..n]
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "frame/tvx.h"
+
+namespace tvx {
+
+// The text of the design file for the current design (converted to metric on a copy
+// when it is held in feet and inches).
+std::string designFileText(const Tvx& tvx);
+
+// Writes name + ".ANT" into the working folder, replacing an old file only once the new
+// one is complete. False when it could not be written.
+bool writeDesignFile(Tvx& tvx, const std::string& name);
+
+enum class DesignFileRead {
+    loaded,      // the design came from the file
+    empty,       // the file held nothing: the design stays, boom/taper data cleared
+    incomplete,  // the file ended or went wrong before the reflector spacing
+};
+
+// Reads the text of a design file into the design. A file that goes wrong before the
+// reflector spacing keeps what was read so far and reports `incomplete`; from the
+// reflector spacing on, a missing or unreadable item is 0 (or, for the boom lines,
+// keeps its value). No text, however malformed, writes outside the records.
+DesignFileRead readDesignFile(Tvx& tvx, std::string_view text);
+
+}  // namespace tvx

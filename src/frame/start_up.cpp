@@ -1,0 +1,137 @@
+#include "frame/start_up.h"
+
+#include <cctype>
+#include <string>
+
+#include "colour_setup/colour_file.h"
+#include "frame/setup_file.h"
+#include "frame/start_up_notice.h"
+#include "frame/units.h"
+#include "platform/text_screen.h"
+
+namespace tvx {
+
+namespace {
+
+void showSetupMessage(Tvx& tvx) {
+    TextScreen* s = tvx.console.screen;
+    if (!s) return;
+    s->setColor(7, 0);
+    s->clear();
+    s->printAt(2, 1, kSetupMessage);
+}
+
+void readColours(Tvx& tvx) {
+    ColourRoles& c = tvx.colours;
+    const auto roles = colourFileOrder(c);
+    ColourValues values{};
+    for (int i = 0; i < kColourCount; ++i)
+        values[i] = static_cast<float>(*roles[i]);
+    const int read = readColourFile(tvx.environment.folder / kColourFileName, values);
+    for (int i = 0; i < read; ++i)
+        *roles[i] = colourNumber(values[i]);
+}
+
+void drawKeyHelpSeparator(Tvx& tvx) {
+    TextScreen& s = *tvx.console.screen;
+    s.setColor(tvx.colours.borderColor, tvx.colours.backgroundColor);
+    std::string line;
+    for (int i = 0; i < 50; ++i)
+        line += "─";
+    s.printAt(24, 1, line);
+}
+
+// From the colour file to the key help: also the whole of a screen rebuild.
+void prepareScreen(Tvx& tvx) {
+    ProgramState& st = tvx.state;
+    st.monochrome = monochromeRule(tvx.environment.monochromeDisplay, tvx.environment.commandTail);
+    readColours(tvx);
+    if (st.monochrome == 1) applyMonochromePalette(tvx.colours);
+    tvx.colours.dimColor = tvx.colours.backgroundColor == 7 ? 0 : 7;
+    TextScreen& s = *tvx.console.screen;
+    s.setColor(tvx.colours.textColor, tvx.colours.backgroundColor);
+    s.clear();
+    if (!st.noticeShown) {
+        showStartUpNotice(tvx);
+        s.setColor(tvx.colours.textColor, tvx.colours.backgroundColor);
+        s.clear();
+    }
+    st.noticeShown = true;
+    drawKeyHelpSeparator(tvx);
+    st.dataInFeet = st.unitsFeet;
+}
+
+void finishStartUp(Tvx& tvx) {
+    ProgramState& st = tvx.state;
+    tvx.colours.blinkColor = tvx.colours.promptColor + 16;
+    st.bottomKeyText = " Ctrl+Q: Quit ";
+    setUnitLabels(tvx);
+    st.autoSpacingFactor = 1;
+    st.autoLengthFactor = 0.99f;
+    tvx.design = Design{};
+    tvx.analysis = AnalysisArrays{};
+    tvx.sweep = SweepTables{};
+    st.pi = 3.1415927f;
+    st.formRow = 4;
+    st.formColumn = 41;
+    st.labelColumn = 4;
+    st.panelColumn = 50;
+    st.sweepStep = 1;
+    st.graphColor = 10;
+    setUnitLabels(tvx);
+    TextScreen& s = *tvx.console.screen;
+    s.setColor(tvx.colours.promptColor, tvx.colours.backgroundColor);
+    s.printAt(25, 31, "To Main");
+}
+
+// Start-up from the set-up file on; restart joins here.
+StartOutcome startFromSetupFile(Tvx& tvx) {
+    const float adapter = readSetupFile(tvx);
+    if (adapter == 0) {
+        showSetupMessage(tvx);
+        return StartOutcome::setupMissing;
+    }
+    tvx.state.adapterCode = adapter;
+    prepareScreen(tvx);
+    finishStartUp(tvx);
+    return StartOutcome::running;
+}
+
+}  // namespace
+
+bool monochromeRule(bool monochromeDisplay, std::string_view commandTail) {
+    if (commandTail.size() == 1 && std::toupper(static_cast<unsigned char>(commandTail[0])) == 'C')
+        return false;
+    return monochromeDisplay;
+}
+
+StartOutcome startUp(Tvx& tvx) {
+    ProgramState& st = tvx.state;
+    tvx.design.compensationState = 0;
+    st.designReady = 0;
+    st.dimensionsGiven = 0;
+    tvx.run.bandUpperFrequency = 0;
+    st.noticeShown = false;
+    st.diameterElement = 1;
+    st.sweepStep = 1;
+    return startFromSetupFile(tvx);
+}
+
+StartOutcome restart(Tvx& tvx) {
+    const Console console = tvx.console;
+    Environment environment = std::move(tvx.environment);
+    tvx = Tvx{};
+    tvx.console = console;
+    tvx.environment = std::move(environment);
+    tvx.state.noticeShown = true;
+    tvx.state.designReady = 0;
+    return startFromSetupFile(tvx);
+}
+
+void redrawScreen(Tvx& tvx) {
+    tvx.state.redrawOnly = true;
+    prepareScreen(tvx);
+    tvx.state.redrawOnly = false;
+}
+
+}  // namespace tvx

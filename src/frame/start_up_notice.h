@@ -1,0 +1,11 @@
+// The notice shown once when the designer starts.
+#pragma once
+
+#include "frame/tvx.h"
+
+namespace tvx {
+
+// Draws the notice and waits for one key, which is discarded.
+void showStartUpNotice(Tvx& tvx);
+
+}  // namespace tvx

@@ -1,0 +1,23 @@
+// The body of the `tvx` program: options of our own (--analyze, --help), else the
+// designer on the terminal.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "frame/tvx.h"
+
+namespace tvx {
+
+// Joined with blanks, as the command tail the C switch is tested on.
+std::string commandTail(const std::vector<std::string>& arguments);
+
+// The designer on a console that is already attached to `tvx`: start-up, then (until
+// the menus exist) keys until Ctrl+Q. Returns the exit status; a message that must stay
+// visible after the program ends goes to `afterExit`.
+int runDesigner(Tvx& tvx, std::string& afterExit);
+
+int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace tvx
