@@ -2,30 +2,14 @@
 
 #include <memory>
 
-#include "frame/batch_analysis.h"
 #include "frame/start_up.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
-#include "platform/terminal_session.h"
 #include "platform/text_screen.h"
 
 namespace tvx {
 
 namespace {
-
-constexpr const char* kUsage =
-    "Usage: tvx [C]\n"
-    "       tvx --analyze FILE.ANT...\n"
-    "       tvx --help\n"
-    "\n"
-    "Without options, the Yagi-Uda antenna designer runs on this terminal; it needs\n"
-    "TVXD.INF in the current folder (write one with tvxsetup). C forces colours on a\n"
-    "terminal taken as monochrome.\n"
-    "\n"
-    "--analyze  analyses each design file and writes one JSON object per line: file,\n"
-    "           frequency, elementCount, forwardGain (dBi), frontToBack (dB),\n"
-    "           feedResistance and feedReactance (ohms), arrayLength (m); or file and\n"
-    "           error. Exit status 0 when every file was analysed, else 1.\n";
 
 void quitScreen(TextScreen& screen) {
     screen.setColor(7, 0);
@@ -53,37 +37,6 @@ int runDesigner(Tvx& tvx, std::string& afterExit) {
     }
     quitScreen(*tvx.console.screen);
     return 0;
-}
-
-int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    if (!arguments.empty() && arguments[0] == "--help") {
-        out << kUsage;
-        return 0;
-    }
-    if (!arguments.empty() && arguments[0] == "--analyze") {
-        const std::vector<std::string> files(arguments.begin() + 1, arguments.end());
-        if (files.empty()) {
-            err << "tvx: --analyze needs at least one design file\n" << kUsage;
-            return 2;
-        }
-        return analyseFiles(files, out);
-    }
-    if (!arguments.empty() && arguments[0].rfind("--", 0) == 0) {
-        err << "tvx: unknown option " << arguments[0] << "\n" << kUsage;
-        return 2;
-    }
-    const std::string tail = commandTail(arguments);
-    return runInTerminal([&](TerminalSession& session) {
-        auto tvx = std::make_unique<Tvx>();
-        tvx->console = {&session.screen(), &session.keyboard()};
-        tvx->environment.commandTail = tail;
-        tvx->environment.monochromeDisplay = session.monochromeDisplay();
-        if (session.monochromeDisplay() && !monochromeRule(true, tail))
-            session.setColourOutput(true);
-        SessionExit exit;
-        exit.status = runDesigner(*tvx, exit.afterExit);
-        return exit;
-    });
 }
 
 }  // namespace tvx

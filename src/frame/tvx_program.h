@@ -18,6 +18,7 @@ std::string commandTail(const std::vector<std::string>& arguments);
 // visible after the program ends goes to `afterExit`.
 int runDesigner(Tvx& tvx, std::string& afterExit);
 
+// Options first; without them the designer runs on the terminal (tvx_command_line.cpp).
 int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace tvx

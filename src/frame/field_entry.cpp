@@ -1,0 +1,238 @@
+#include "frame/field_entry.h"
+
+#include <cmath>
+#include <optional>
+
+#include "frame/form_fields.h"
+#include "frame/screen_toolkit.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+#include "platform/number_text.h"
+
+namespace tvx {
+namespace {
+
+constexpr std::size_t kTypedLimit = 7;
+
+int rowOf(const Tvx& tvx) { return nearestInt(tvx.state.formRow); }
+int columnOf(const Tvx& tvx) { return nearestInt(tvx.state.formColumn); }
+bool editMode(const Tvx& tvx) { return tvx.state.designReady == 1; }
+
+bool isTypingKey(const std::string& key) {
+    return key.size() == 1 && key[0] >= '.' && key[0] <= ':';
+}
+
+bool isCommandKey(const std::string& key) {
+    return key == keys::F1 || key == keys::F2 || key == keys::F3 || key == keys::F4 ||
+           key == keys::F5 || key == keys::F6 || key == keys::CtrlQ || key == keys::CtrlA ||
+           key == keys::Esc;
+}
+
+// The next key; a command's forced Enter comes first. Ctrl+C means Ctrl+Q here, so a
+// stray Ctrl+C passes through the quit confirmation and never loses a design.
+std::string readKey(Tvx& tvx) {
+    if (tvx.commands.forcedEnter != 0) {
+        tvx.commands.forcedEnter = 0;
+        return keys::Enter;
+    }
+    std::string key = tvx.console.keyboard->pollKey();
+    return key == keys::CtrlC ? keys::CtrlQ : key;
+}
+
+// The number the typed text stands for; what cannot be a design value reads as a
+// value beyond every limit, so it is refused like any other value out of range.
+float valueOfText(const std::string& text) {
+    const double value = readNumber(std::string_view(text).substr(0, 8));
+    if (!std::isfinite(value) || std::abs(value) > 1e30) return 1e30f;
+    return float(value);
+}
+
+void showValueHighlighted(Tvx& tvx, float value) {
+    useHighlight(tvx);
+    showValue(tvx, rowOf(tvx), columnOf(tvx), value);
+}
+
+void drawTypedText(Tvx& tvx) {
+    TextScreen& screen = screenOf(tvx);
+    const std::string& text = tvx.form.editText;
+    if (!editMode(tvx)) {
+        std::string shown = " " + text;
+        shown.resize(8, ' ');
+        useHighlight(tvx);
+        screen.printAt(rowOf(tvx), columnOf(tvx), shown);
+        screen.locate(rowOf(tvx), columnOf(tvx) + 1 + int(text.size()));
+        return;
+    }
+    // Typed characters over the shown value, in a brighter colour; the rest of the old
+    // value is blanked so that the field never shows a mixture of old and new digits.
+    const CellColours typed = typedTextColours(tvx);
+    screen.setColor(typed.foreground, typed.background);
+    screen.printAt(rowOf(tvx), columnOf(tvx) + 1, text);
+    useHighlight(tvx);
+    screen.print(std::string(kTypedLimit - text.size(), ' '));
+    screen.locate(rowOf(tvx), columnOf(tvx) + 1 + int(text.size()));
+}
+
+void discardEntry(Tvx& tvx) {
+    FormState& form = tvx.form;
+    form.editText.clear();
+    form.typedCount = 0;
+    form.fieldValue = 0;
+    showValueHighlighted(tvx, 0);
+    removeRangeHint(tvx);
+}
+
+// Edit mode: the entry is dropped and the field shows its stored value again.
+void reopenWithStoredValue(Tvx& tvx) {
+    FormState& form = tvx.form;
+    form.editText.clear();
+    form.typedCount = 0;
+    form.fieldValue = storedValue(tvx, rowOf(tvx), columnOf(tvx));
+    showValueHighlighted(tvx, form.fieldValue);
+}
+
+// While edit mode's highlight is on the diameter field, Tab steps through the elements.
+void showDiameterHint(Tvx& tvx) {
+    if (!editMode(tvx) || !isDiameterField(rowOf(tvx), columnOf(tvx))) return;
+    printIn(tvx, tvx.colours.promptColor, 16, 54, "    Tab: Steps El's");
+    tvx.form.diameterHintShown = 1;
+}
+
+bool outOfRange(const FormState& form) {
+    return form.fieldValue > form.fieldMax ||
+           (form.fieldValue < form.fieldMin && form.typedCount > 3);
+}
+
+void typeCharacter(Tvx& tvx, const std::string& key) {
+    FormState& form = tvx.form;
+    if (form.editText.size() >= kTypedLimit) return;
+    form.editText += key;
+    form.typedCount = float(form.editText.size());
+    form.fieldValue = valueOfText(form.editText);
+    if (outOfRange(form)) showRangeHint(tvx);
+    drawTypedText(tvx);
+}
+
+void eraseCharacter(Tvx& tvx) {
+    FormState& form = tvx.form;
+    if (!form.editText.empty()) {
+        useHighlight(tvx);
+        screenOf(tvx).printAt(rowOf(tvx), columnOf(tvx) + int(form.editText.size()), " ");
+        form.editText.pop_back();
+        form.typedCount = float(form.editText.size());
+        form.fieldValue = valueOfText(form.editText);
+        screenOf(tvx).locate(rowOf(tvx), columnOf(tvx) + 1 + int(form.editText.size()));
+    }
+    if (editMode(tvx) && form.editText.empty()) reopenWithStoredValue(tvx);
+}
+
+// Whether the current phase acts on a step key here.
+bool stepKeyApplies(const Tvx& tvx, const std::string& key) {
+    if (!editMode(tvx)) return key == keys::Tab && rowOf(tvx) > kFrequencyRow;
+    if (key == keys::Up || key == keys::Down) return tvx.form.editText.empty();
+    if (key == keys::Left || key == keys::Right) return true;
+    return key == keys::Tab && isDiameterField(rowOf(tvx), columnOf(tvx));
+}
+
+void openField(Tvx& tvx) {
+    FormState& form = tvx.form;
+    drawBottomKeys(tvx);
+    form.editText.clear();
+    form.typedCount = 0;
+    if (!editMode(tvx) && form.stepBackRow == 0) form.fieldValue = 0;
+    redrawOpenField(tvx);
+    showModeIndicator(tvx);
+    screenOf(tvx).showCursor(true);
+}
+
+// Hands a command key over. Returns the outcome when the field cannot go on; otherwise
+// the field is restored (position, label, limits, typed text) and its loop goes on.
+std::optional<FieldOutcome> runCommand(Tvx& tvx, const FormServices& services,
+                                       const std::string& key) {
+    const int row = rowOf(tvx);
+    const int column = columnOf(tvx);
+    const float phase = tvx.state.designReady;
+    const CommandResult result = services.commandKey(tvx, key);
+    const FieldOutcome leave{FieldEnd::command, key, result};
+    if (result != CommandResult::resumeField && result != CommandResult::reopenField)
+        return leave;
+    if (tvx.state.designReady != phase) return leave;
+    if (editMode(tvx) && result == CommandResult::reopenField) return leave;
+    if (!editMode(tvx) && tvx.design.frequency == 0 && row != kFrequencyRow)
+        return FieldOutcome{FieldEnd::command, key, CommandResult::startFirstPass};
+    setUpField(tvx, row, column);
+    redrawOpenField(tvx);
+    return std::nullopt;
+}
+
+}  // namespace
+
+CellColours typedTextColours(const Tvx& tvx) {
+    const ColourRoles& c = tvx.colours;
+    if (c.highlightForeColor == 0 || c.highlightBackColor == 0 || c.highlightBackColor == 1)
+        return {c.highlightForeColor == 15 ? 14 : 15, c.highlightBackColor};
+    if (tvx.state.monochrome != 0) return {14, 7};
+    const int brighter = c.highlightForeColor + 8;
+    return {brighter <= 15 ? brighter : c.highlightBackColor + 7, c.highlightBackColor};
+}
+
+void showRangeHint(Tvx& tvx) {
+    const FormState& form = tvx.form;
+    printIn(tvx, tvx.colours.blinkColor, 16, 55,
+            "► " + form.fieldTag + standardForm(form.fieldMin) + " TO " +
+                standardForm(form.fieldMax));
+    tvx.form.rangeHintShown = 1;
+}
+
+void removeRangeHint(Tvx& tvx) {
+    if (tvx.form.rangeHintShown == 0) return;
+    printIn(tvx, tvx.colours.textColor, 16, 54, std::string(25, ' '));
+    tvx.form.rangeHintShown = 0;
+    showDiameterHint(tvx);
+}
+
+void redrawOpenField(Tvx& tvx) {
+    const FormState& form = tvx.form;
+    printIn(tvx, tvx.colours.textColor, rowOf(tvx), nearestInt(tvx.state.labelColumn),
+            form.fieldLabel);
+    if (form.editText.empty())
+        showValueHighlighted(tvx, form.fieldValue);
+    else
+        drawTypedText(tvx);
+    showDiameterHint(tvx);
+    if (form.rangeHintShown != 0) showRangeHint(tvx);
+    screenOf(tvx).locate(rowOf(tvx), columnOf(tvx) + 1 + int(form.editText.size()));
+}
+
+FieldOutcome enterField(Tvx& tvx, const FormServices& services) {
+    FormState& form = tvx.form;
+    openField(tvx);
+    for (;;) {
+        const std::string key = readKey(tvx);
+        if (key.empty()) continue;
+        if ((form.fieldValue < form.fieldMin && form.typedCount > 3) ||
+            (key == keys::Backspace && form.fieldValue > form.fieldMax))
+            discardEntry(tvx);
+        if (isTypingKey(key)) {
+            typeCharacter(tvx, key);
+        } else if (key == keys::Enter) {
+            if (form.fieldValue >= form.fieldMin && form.fieldValue <= form.fieldMax)
+                return {FieldEnd::accepted, key};
+        } else if (key == keys::Backspace) {
+            eraseCharacter(tvx);
+        } else if (key == keys::Esc && editMode(tvx) && !form.editText.empty()) {
+            useHighlight(tvx);
+            blankField(tvx);
+            removeRangeHint(tvx);
+            drawBottomKeys(tvx);
+            reopenWithStoredValue(tvx);
+        } else if (key == keys::Tab || key == keys::Up || key == keys::Down ||
+                   key == keys::Left || key == keys::Right) {
+            if (stepKeyApplies(tvx, key)) return {FieldEnd::navigation, key};
+        } else if (isCommandKey(key) && services.commandKey) {
+            if (auto outcome = runCommand(tvx, services, key)) return *outcome;
+        }
+    }
+}
+
+}  // namespace tvx

@@ -1,0 +1,128 @@
+#include "frame/form_fields.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/screen_toolkit.h"
+#include "platform/number_text.h"
+
+namespace tvx {
+namespace {
+
+struct FieldSpec {
+    int labelColumn;
+    const char* tag;
+    float min;
+    float max;
+};
+
+FieldSpec specOf(int row, int column) {
+    if (row == 4) return {4, "FREQ", 1.5f, 999.999f};
+    if (row == 5 || row == 6) return {4, "LEN", 0.001f, 100};
+    if (row == 7) return {4, "SPAC", 0.001f, 50};
+    if (isCountField(row, column)) return {4, "DIRS", 0, 15};
+    if (isDiameterField(row, column)) return {23, "DIA", 0.1f, 120};
+    if (column == kLeftColumn) return {4, "SPC", 0.001f, 50};
+    return {27, "LEN", 0.01f, 100};
+}
+
+std::string labelOf(const Tvx& tvx, int row, int column) {
+    const UnitLabels& l = tvx.labels;
+    switch (row) {
+        case 4: return l.frequencyLabel;
+        case 5: return l.reflectorLengthLabel;
+        case 6: return l.fedLengthLabel;
+        case 7: return l.reflectorSpacingLabel;
+        default: break;
+    }
+    if (isCountField(row, column)) return "#of DIRECTORS";
+    if (isDiameterField(row, column)) return tvx.form.diameterPrefix + l.diameterLabel;
+    const std::string number = "D" + directorNumber(row - 8);
+    return number + (column == kLeftColumn ? l.spacingSuffix : l.lengthSuffix);
+}
+
+}  // namespace
+
+std::string directorNumber(int director) {
+    return (director < 10 ? " " : "") + std::to_string(director);
+}
+
+std::string elementPrefix(int element) {
+    if (element == 1) return "Rfl ";
+    if (element == 2) return "Fed ";
+    return "D" + directorNumber(element - 2) + " ";
+}
+
+int directorCountOf(const Tvx& tvx) {
+    return std::clamp(int(std::floor(tvx.design.directorCount)), 0, kMaxDirectors);
+}
+
+int diameterElementOf(const Tvx& tvx) {
+    return std::clamp(nearestInt(tvx.state.diameterElement), 1, directorCountOf(tvx) + 2);
+}
+
+void setUpField(Tvx& tvx, int row, int column) {
+    const FieldSpec spec = specOf(row, column);
+    FormState& form = tvx.form;
+    tvx.state.formRow = float(row);
+    tvx.state.formColumn = float(column);
+    tvx.state.labelColumn = float(spec.labelColumn);
+    form.fieldTag = spec.tag;
+    form.fieldLabel = labelOf(tvx, row, column);
+    form.fieldMin = spec.min;
+    form.fieldMax = spec.max;
+    const bool scaled = form.fieldTag != "FREQ" && form.fieldTag != "DIRS";
+    if (tvx.state.unitsFeet != 0 && scaled) form.fieldMax = float(double(form.fieldMax) * 3.6);
+    form.directorIndex = row >= 9 ? float(row - 8) : 1.0f;
+}
+
+float storedValue(const Tvx& tvx, int row, int column) {
+    const Design& d = tvx.design;
+    switch (row) {
+        case 4: return d.frequency;
+        case 5: return d.elementLength[1];
+        case 6: return d.elementLength[2];
+        case 7: return d.elementPosition[2];
+        default: break;
+    }
+    if (isCountField(row, column)) return std::floor(d.directorCount);
+    if (isDiameterField(row, column)) return d.elementDiameter[diameterElementOf(tvx)];
+    const int director = row - 8;
+    if (director < 1 || director > kMaxDirectors) return 0;
+    return column == kLeftColumn ? d.directorSpacing[director] : d.elementLength[director + 2];
+}
+
+void storeValue(Tvx& tvx, int row, int column, float value) {
+    Design& d = tvx.design;
+    switch (row) {
+        case 4: d.frequency = value; return;
+        case 5: d.elementLength[1] = value; return;
+        case 6: d.elementLength[2] = value; return;
+        case 7: d.elementPosition[2] = value; return;
+        default: break;
+    }
+    if (isCountField(row, column)) {
+        d.directorCount = std::floor(value);
+        d.elementCount = d.directorCount + 2;
+        return;
+    }
+    if (isDiameterField(row, column)) {
+        d.elementDiameter[diameterElementOf(tvx)] = value;
+        return;
+    }
+    const int director = row - 8;
+    if (director < 1 || director > kMaxDirectors) return;
+    if (column == kLeftColumn) {
+        d.directorSpacing[director] = value;
+        d.elementPosition[director + 2] = d.elementPosition[director + 1] + value;
+    } else {
+        d.elementLength[director + 2] = value;
+    }
+}
+
+void showStoredValue(Tvx& tvx, int row, int column) {
+    useColour(tvx, tvx.colours.dataColor);
+    showValue(tvx, row, column, storedValue(tvx, row, column));
+}
+
+}  // namespace tvx

@@ -1,0 +1,36 @@
+// Storing an accepted value and analysing the changed design.
+#include "frame/form_fields.h"
+#include "frame/form_phases.h"
+#include "platform/number_text.h"
+
+namespace tvx {
+
+void analyseAfterChange(Tvx& tvx, const FormServices& services) {
+    // A changed length must reach the taper schedule before the analysis sees it.
+    if (tvx.design.compensationState > 1 && tvx.state.unsavedChanges != 0 &&
+        services.fitTaperTips)
+        services.fitTaperTips(tvx);
+    if (services.analyze) services.analyze(tvx);
+}
+
+void storeField(Tvx& tvx, const FormServices& services) {
+    const int row = nearestInt(tvx.state.formRow);
+    const int column = nearestInt(tvx.state.formColumn);
+    storeValue(tvx, row, column, tvx.form.fieldValue);
+    // In automatic mode director 1 sets the others.
+    if (tvx.commands.autoMode != 0 && row == 9 && services.autoFill) services.autoFill(tvx);
+    if (tvx.state.designReady == 1) analyseAfterChange(tvx, services);
+}
+
+PhaseEnd phaseAfterCommand(const Tvx& tvx, CommandResult result) {
+    switch (result) {
+        case CommandResult::restart: return PhaseEnd::restart;
+        case CommandResult::quit: return PhaseEnd::quit;
+        case CommandResult::startFirstPass: return PhaseEnd::firstPass;
+        default: break;
+    }
+    if (tvx.state.designReady == 1) return PhaseEnd::editMode;
+    return tvx.design.frequency == 0 ? PhaseEnd::firstPass : PhaseEnd::editMode;
+}
+
+}  // namespace tvx

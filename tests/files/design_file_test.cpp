@@ -1,0 +1,237 @@
+#include "files/design_file.h"
+
+#include <gtest/gtest.h>
+
+#include "files/text_lines.h"
+#include "frame/units.h"
+#include "temp_folder.h"
+
+namespace tvx {
+namespace {
+
+Design sample(int directors) {
+    Design d;
+    d.frequency = 14.15f;
+    d.directorCount = static_cast<float>(directors);
+    d.elementCount = static_cast<float>(directors + 2);
+    for (int i = 1; i <= directors + 2; ++i) {
+        d.elementDiameter[i] = static_cast<float>(25 - i * 0.5);
+        d.elementLength[i] = static_cast<float>(10.6 - i * 0.15);
+    }
+    for (int i = 1; i <= directors; ++i)
+        d.directorSpacing[i] = 2.5f + 0.1f * i;
+    d.elementPosition[2] = 2.2f;
+    d.foldedDipole = 1;
+    d.foldSeparation = 100;
+    return d;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    for (auto l : splitLines(text))
+        out.emplace_back(l);
+    return out;
+}
+
+TEST(DesignFile, LayoutOfAThreeElementDesign) {
+    Tvx tvx;
+    tvx.design = sample(1);
+    const std::string text = designFileText(tvx);
+    EXPECT_EQ(text.substr(0, 14), " 14.15 \r\n 1 \r\n");
+    const auto l = lines(text);
+    ASSERT_EQ(l.size(), 2u + 3 + 3 + 1 + 4 + 1);
+    EXPECT_EQ(l[2], " 24.5 ");
+    EXPECT_EQ(l[8], " 2.6 ");   // director spacing
+    EXPECT_EQ(l[9], " 2.2 ");   // reflector spacing
+    EXPECT_EQ(l[10], " 1 ");    // folded
+    EXPECT_EQ(l[11], " 100 ");  // separation
+    EXPECT_EQ(l[12], " 0 ");    // boom compensation
+    EXPECT_EQ(l[13], " 0 ");    // taper sections
+}
+
+TEST(DesignFile, NoDirectorsWritesTwoDiametersTwoLengthsAndNoSpacing) {
+    Tvx tvx;
+    tvx.design = sample(0);
+    const auto l = lines(designFileText(tvx));
+    ASSERT_EQ(l.size(), 2u + 2 + 2 + 5);
+    EXPECT_EQ(l[1], " 0 ");
+    EXPECT_EQ(l[6], " 2.2 ");
+}
+
+TEST(DesignFile, BoomCompensationAddsFiveLinesStartingWithZero) {
+    Tvx tvx;
+    tvx.design = sample(1);
+    tvx.design.boomCompensation = 0.012f;
+    tvx.design.plateWidth = 80;
+    tvx.design.plateLength = 120;
+    tvx.design.throughBoom = 1;
+    tvx.design.boomSize = 50;
+    const auto l = lines(designFileText(tvx));
+    ASSERT_EQ(l.size(), 2u + 3 + 3 + 1 + 4 + 5 + 1);
+    EXPECT_EQ(l[12], " .012 ");
+    EXPECT_EQ(l[13], " 0 ");
+    EXPECT_EQ(l[14], " 80 ");
+    EXPECT_EQ(l[15], " 120 ");
+    EXPECT_EQ(l[16], " 1 ");
+    EXPECT_EQ(l[17], " 50 ");
+}
+
+TEST(DesignFile, TaperDataAreWrittenAndReadBackWithoutTheTrailingComma) {
+    Tvx tvx;
+    tvx.design = sample(1);
+    tvx.design.taperSectionCount = 2;
+    tvx.design.taperDiameter[1] = 25;
+    tvx.design.taperDiameter[2] = 19;
+    tvx.design.taperSchedule[0][1] = "60,";
+    tvx.design.taperSchedule[1][3] = "45.5";
+    const std::string text = designFileText(tvx);
+    const auto l = lines(text);
+    ASSERT_EQ(l.size(), 14u + 2 + 6);
+    EXPECT_EQ(l[13], " 2 ");
+    EXPECT_EQ(l[16], "60");
+    EXPECT_EQ(l[21], "45.5");
+    Tvx loaded;
+    ASSERT_EQ(readDesignFile(loaded, text), DesignFileRead::loaded);
+    EXPECT_EQ(loaded.design.taperSectionCount, 2);
+    EXPECT_EQ(loaded.design.taperDiameter[2], 19);
+    EXPECT_EQ(loaded.design.taperSchedule[0][1], "60");
+    EXPECT_EQ(loaded.design.taperSchedule[1][3], "45.5");
+    EXPECT_EQ(loaded.design.compensationState, 2);
+}
+
+TEST(DesignFile, MetricRoundTripGivesTheSameDesign) {
+    test::TempFolder folder;
+    Tvx tvx;
+    tvx.environment.folder = folder.path();
+    tvx.design = sample(3);
+    tvx.design.boomCompensation = 0.01f;
+    tvx.design.boomSize = 40;
+    ASSERT_TRUE(writeDesignFile(tvx, "YAGI"));
+    const std::string text = folder.read("YAGI.ANT");
+    EXPECT_NE(text.find("\r\n"), std::string::npos);
+    Tvx loaded;
+    loaded.analysis.lastFrontDistance[1] = 5;
+    ASSERT_EQ(readDesignFile(loaded, text), DesignFileRead::loaded);
+    const Design& a = tvx.design;
+    const Design& b = loaded.design;
+    EXPECT_EQ(b.frequency, a.frequency);
+    EXPECT_EQ(b.directorCount, 3);
+    EXPECT_EQ(b.elementCount, 5);
+    EXPECT_EQ(b.elementDiameter, a.elementDiameter);
+    EXPECT_EQ(b.elementLength, a.elementLength);
+    EXPECT_EQ(b.directorSpacing, a.directorSpacing);
+    EXPECT_EQ(b.elementPosition[2], a.elementPosition[2]);
+    EXPECT_EQ(b.foldSeparation, 100);
+    EXPECT_EQ(b.boomSize, 40);
+    EXPECT_EQ(b.compensationState, 1);
+    EXPECT_EQ(loaded.analysis.lastFrontDistance[1], 0);
+    EXPECT_EQ(loaded.state.modeCode, "M");
+    EXPECT_EQ(loaded.state.diameterElement, 1);
+}
+
+TEST(DesignFile, FeetRoundTripGoesThroughMetric) {
+    Tvx tvx;
+    tvx.state.unitsFeet = 1;
+    tvx.design = sample(2);
+    tvx.design.boomCompensation = 0.03f;
+    tvx.design.boomSize = 2;
+    convertToFeet(tvx.design);
+    tvx.design.boomSize = 2;
+    const Design feet = tvx.design;
+    const std::string text = designFileText(tvx);
+    EXPECT_EQ(tvx.design.elementLength, feet.elementLength);  // memory untouched by saving
+    EXPECT_EQ(lines(text)[0], " 14.15 ");
+    EXPECT_EQ(lines(text)[2], " 24.5 ");  // metric in the file (within the factors)
+    Tvx loaded;
+    loaded.state.unitsFeet = 1;
+    ASSERT_EQ(readDesignFile(loaded, text), DesignFileRead::loaded);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_NEAR(loaded.design.elementLength[i], feet.elementLength[i],
+                    2e-7 * feet.elementLength[i]);
+        EXPECT_NEAR(loaded.design.elementDiameter[i], feet.elementDiameter[i], 2e-7);
+    }
+    EXPECT_EQ(loaded.design.boomSize, 2);  // 51 mm in the file, back to whole inches
+}
+
+TEST(DesignFile, FileEndingAfterTheReflectorSpacingIsAccepted) {
+    Tvx tvx;
+    tvx.design.plateWidth = 9;
+    tvx.design.foldSeparation = 50;
+    const char* text = "14.2\r\n0\r\n25\r\n25\r\n10.5\r\n10\r\n2.5\r\n";
+    ASSERT_EQ(readDesignFile(tvx, text), DesignFileRead::loaded);
+    EXPECT_EQ(tvx.design.elementPosition[2], 2.5f);
+    EXPECT_EQ(tvx.design.foldedDipole, 0);
+    EXPECT_EQ(tvx.design.foldSeparation, 0);
+    EXPECT_EQ(tvx.design.plateWidth, 9);  // only boom lines change it
+}
+
+TEST(DesignFile, EmptyFileKeepsTheDesignButClearsBoomAndTaper) {
+    Tvx tvx;
+    tvx.design = sample(1);
+    tvx.design.boomCompensation = 0.1f;
+    tvx.design.taperSectionCount = 3;
+    tvx.state.unitsFeet = 1;
+    ASSERT_EQ(readDesignFile(tvx, ""), DesignFileRead::empty);
+    EXPECT_EQ(tvx.design.frequency, 14.15f);
+    EXPECT_EQ(tvx.design.elementLength[1], sample(1).elementLength[1]);  // not converted
+    EXPECT_EQ(tvx.design.boomCompensation, 0);
+    EXPECT_EQ(tvx.design.taperSectionCount, 0);
+}
+
+TEST(DesignFile, MalformedFilesNeverHarmTheRecords) {
+    struct Case {
+        const char* name;
+        std::string text;
+        DesignFileRead outcome;
+    };
+    const std::string elements3 = "25\n25\n25\n10\n10\n10\n";
+    const Case cases[] = {
+        {"garbage", "hello\nworld\n", DesignFileRead::incomplete},
+        {"binary", std::string("\0\x01\xff\xfe", 4), DesignFileRead::incomplete},
+        {"director count 16", "14\n16\n" + elements3, DesignFileRead::incomplete},
+        {"director count -1", "14\n-1\n" + elements3, DesignFileRead::incomplete},
+        {"director count 1.5", "14\n1.5\n" + elements3, DesignFileRead::incomplete},
+        {"director count 1e9", "14\n1E+09\n", DesignFileRead::incomplete},
+        {"director count NaN", "14\nNaN\n", DesignFileRead::incomplete},
+        {"frequency Inf", "Inf\n1\n", DesignFileRead::incomplete},
+        {"huge frequency", "1E+300\n1\n", DesignFileRead::incomplete},
+        {"missing lengths", "14\n1\n25\n25\n25\n10\n", DesignFileRead::incomplete},
+        {"missing spacing", "14\n1\n" + elements3, DesignFileRead::incomplete},
+        {"bad length", "14\n1\n25\n25\n25\n10\nten\n10\n2\n", DesignFileRead::incomplete},
+        {"tail garbage", "14\n1\n" + elements3 + "2\nx\ny\nz\nw\n", DesignFileRead::loaded},
+        {"taper count 99", "14\n0\n25\n25\n10\n10\n2\n0\n0\n0\n99\n", DesignFileRead::loaded},
+        {"taper count -3", "14\n0\n25\n25\n10\n10\n2\n0\n0\n0\n-3\n", DesignFileRead::loaded},
+        {"taper cut short", "14\n0\n25\n25\n10\n10\n2\n0\n0\n0\n5\n1\n2\n", DesignFileRead::loaded},
+        {"boom size huge", "14\n0\n25\n25\n10\n10\n2\n0\n0\n.1\n0\n1\n1\n1\n1E+30\n0\n",
+         DesignFileRead::loaded},
+        {"blank lines", "\n\n\n", DesignFileRead::incomplete},
+    };
+    for (const Case& c : cases) {
+        Tvx tvx;
+        tvx.design = sample(1);
+        const Design before = tvx.design;
+        EXPECT_EQ(readDesignFile(tvx, c.text), c.outcome) << c.name;
+        const Design& d = tvx.design;
+        EXPECT_GE(d.directorCount, 0) << c.name;
+        EXPECT_LE(d.directorCount, 15) << c.name;
+        EXPECT_EQ(d.elementCount, d.directorCount + 2) << c.name;
+        EXPECT_TRUE(d.taperSectionCount == 0 ||
+                    (d.taperSectionCount >= 2 && d.taperSectionCount <= 5))
+            << c.name;
+        if (c.outcome == DesignFileRead::incomplete) {
+            EXPECT_EQ(d.frequency, before.frequency) << c.name;
+            EXPECT_EQ(d.elementLength, before.elementLength) << c.name;
+        }
+    }
+}
+
+TEST(DesignFile, LineEndsOfEitherKindAndCommasAreAccepted) {
+    Tvx tvx;
+    ASSERT_EQ(readDesignFile(tvx, "  14.2 , x\n 0\r\n25\n2.5E+01\n10.5\n10\n2\n"),
+              DesignFileRead::loaded);
+    EXPECT_EQ(tvx.design.frequency, 14.2f);
+    EXPECT_EQ(tvx.design.elementDiameter[2], 25);
+}
+
+}  // namespace
+}  // namespace tvx
