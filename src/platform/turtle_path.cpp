@@ -49,7 +49,9 @@ void Framebuffer::setTurtleHeading(double degrees) {
 }
 
 // The move of a command in screen pixels (y downwards): the unrotated move turned
-// counter-clockwise as seen on the screen.
+// counter-clockwise as seen on the screen. Cosine and sine are cut to multiples of
+// 2^-30, so moves add up exactly: a path that goes out and back comes home to the
+// very same point, and dots on half pixels do not tip over by rounding noise.
 PointD Framebuffer::turtleStep(char direction, int count) const {
     double dx = 0, dy = 0;
     switch (direction) {
@@ -67,7 +69,8 @@ PointD Framebuffer::turtleStep(char direction, int count) const {
             break;
     }
     const double angle = heading_ * std::numbers::pi / 180.0;
-    const double c = std::cos(angle), s = std::sin(angle);
+    const double c = std::ldexp(std::round(std::ldexp(std::cos(angle), 30)), -30);
+    const double s = std::ldexp(std::round(std::ldexp(std::sin(angle), 30)), -30);
     return {dx * c + dy * s, -dx * s + dy * c};
 }
 
