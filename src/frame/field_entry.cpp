@@ -14,9 +14,15 @@ namespace {
 
 constexpr std::size_t kTypedLimit = 7;
 
-int rowOf(const Tvx& tvx) { return nearestInt(tvx.state.formRow); }
-int columnOf(const Tvx& tvx) { return nearestInt(tvx.state.formColumn); }
-bool editMode(const Tvx& tvx) { return tvx.state.designReady == 1; }
+int rowOf(const Tvx& tvx) {
+    return nearestInt(tvx.state.formRow);
+}
+int columnOf(const Tvx& tvx) {
+    return nearestInt(tvx.state.formColumn);
+}
+bool editMode(const Tvx& tvx) {
+    return tvx.state.designReady == 1;
+}
 
 bool isTypingKey(const std::string& key) {
     return key.size() == 1 && key[0] >= '.' && key[0] <= ':';
@@ -154,8 +160,7 @@ std::optional<FieldOutcome> runCommand(Tvx& tvx, const FormServices& services,
     const float phase = tvx.state.designReady;
     const CommandResult result = services.commandKey(tvx, key);
     const FieldOutcome leave{FieldEnd::command, key, result};
-    if (result != CommandResult::resumeField && result != CommandResult::reopenField)
-        return leave;
+    if (result != CommandResult::resumeField && result != CommandResult::reopenField) return leave;
     if (tvx.state.designReady != phase) return leave;
     if (editMode(tvx) && result == CommandResult::reopenField) return leave;
     if (!editMode(tvx) && tvx.design.frequency == 0 && row != kFrequencyRow)
@@ -178,9 +183,9 @@ CellColours typedTextColours(const Tvx& tvx) {
 
 void showRangeHint(Tvx& tvx) {
     const FormState& form = tvx.form;
-    printIn(tvx, tvx.colours.blinkColor, 16, 55,
-            "► " + form.fieldTag + standardForm(form.fieldMin) + " TO " +
-                standardForm(form.fieldMax));
+    printIn(
+        tvx, tvx.colours.blinkColor, 16, 55,
+        "► " + form.fieldTag + standardForm(form.fieldMin) + " TO " + standardForm(form.fieldMax));
     tvx.form.rangeHintShown = 1;
 }
 
@@ -226,8 +231,8 @@ FieldOutcome enterField(Tvx& tvx, const FormServices& services) {
             removeRangeHint(tvx);
             drawBottomKeys(tvx);
             reopenWithStoredValue(tvx);
-        } else if (key == keys::Tab || key == keys::Up || key == keys::Down ||
-                   key == keys::Left || key == keys::Right) {
+        } else if (key == keys::Tab || key == keys::Up || key == keys::Down || key == keys::Left ||
+                   key == keys::Right) {
             if (stepKeyApplies(tvx, key)) return {FieldEnd::navigation, key};
         } else if (isCommandKey(key) && services.commandKey) {
             if (auto outcome = runCommand(tvx, services, key)) return *outcome;

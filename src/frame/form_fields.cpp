@@ -29,11 +29,16 @@ FieldSpec specOf(int row, int column) {
 std::string labelOf(const Tvx& tvx, int row, int column) {
     const UnitLabels& l = tvx.labels;
     switch (row) {
-        case 4: return l.frequencyLabel;
-        case 5: return l.reflectorLengthLabel;
-        case 6: return l.fedLengthLabel;
-        case 7: return l.reflectorSpacingLabel;
-        default: break;
+        case 4:
+            return l.frequencyLabel;
+        case 5:
+            return l.reflectorLengthLabel;
+        case 6:
+            return l.fedLengthLabel;
+        case 7:
+            return l.reflectorSpacingLabel;
+        default:
+            break;
     }
     if (isCountField(row, column)) return "#of DIRECTORS";
     if (isDiameterField(row, column)) return tvx.form.diameterPrefix + l.diameterLabel;
@@ -79,11 +84,16 @@ void setUpField(Tvx& tvx, int row, int column) {
 float storedValue(const Tvx& tvx, int row, int column) {
     const Design& d = tvx.design;
     switch (row) {
-        case 4: return d.frequency;
-        case 5: return d.elementLength[1];
-        case 6: return d.elementLength[2];
-        case 7: return d.elementPosition[2];
-        default: break;
+        case 4:
+            return d.frequency;
+        case 5:
+            return d.elementLength[1];
+        case 6:
+            return d.elementLength[2];
+        case 7:
+            return d.elementPosition[2];
+        default:
+            break;
     }
     if (isCountField(row, column)) return std::floor(d.directorCount);
     if (isDiameterField(row, column)) return d.elementDiameter[diameterElementOf(tvx)];
@@ -95,11 +105,20 @@ float storedValue(const Tvx& tvx, int row, int column) {
 void storeValue(Tvx& tvx, int row, int column, float value) {
     Design& d = tvx.design;
     switch (row) {
-        case 4: d.frequency = value; return;
-        case 5: d.elementLength[1] = value; return;
-        case 6: d.elementLength[2] = value; return;
-        case 7: d.elementPosition[2] = value; return;
-        default: break;
+        case 4:
+            d.frequency = value;
+            return;
+        case 5:
+            d.elementLength[1] = value;
+            return;
+        case 6:
+            d.elementLength[2] = value;
+            return;
+        case 7:
+            d.elementPosition[2] = value;
+            return;
+        default:
+            break;
     }
     if (isCountField(row, column)) {
         d.directorCount = std::floor(value);

@@ -7,8 +7,7 @@ namespace tvx {
 
 void analyseAfterChange(Tvx& tvx, const FormServices& services) {
     // A changed length must reach the taper schedule before the analysis sees it.
-    if (tvx.design.compensationState > 1 && tvx.state.unsavedChanges != 0 &&
-        services.fitTaperTips)
+    if (tvx.design.compensationState > 1 && tvx.state.unsavedChanges != 0 && services.fitTaperTips)
         services.fitTaperTips(tvx);
     if (services.analyze) services.analyze(tvx);
 }
@@ -24,13 +23,16 @@ void storeField(Tvx& tvx, const FormServices& services) {
 
 PhaseEnd phaseAfterCommand(const Tvx& tvx, CommandResult result) {
     switch (result) {
-        case CommandResult::restart: return PhaseEnd::restart;
-        case CommandResult::quit: return PhaseEnd::quit;
-        case CommandResult::startFirstPass: return PhaseEnd::firstPass;
-        default: break;
+        case CommandResult::restart:
+            return PhaseEnd::restart;
+        case CommandResult::quit:
+            return PhaseEnd::quit;
+        case CommandResult::startFirstPass:
+            return PhaseEnd::firstPass;
+        default:
+            break;
     }
-    if (tvx.state.designReady == 1) return PhaseEnd::editMode;
-    return tvx.design.frequency == 0 ? PhaseEnd::firstPass : PhaseEnd::editMode;
+    return tvx.state.designReady == 1 ? PhaseEnd::editMode : PhaseEnd::firstPass;
 }
 
 }  // namespace tvx

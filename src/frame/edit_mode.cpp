@@ -1,0 +1,140 @@
+// Edit mode: the highlight moves freely over the fields; every accepted value is stored
+// and the design analysed again.
+#include <algorithm>
+
+#include "frame/field_entry.h"
+#include "frame/form_fields.h"
+#include "frame/form_phases.h"
+#include "frame/screen_toolkit.h"
+#include "platform/keys.h"
+#include "platform/number_text.h"
+
+namespace tvx {
+namespace {
+
+constexpr int kFirstDirectorRow = 9;
+
+int rowOf(const Tvx& tvx) {
+    return nearestInt(tvx.state.formRow);
+}
+int columnOf(const Tvx& tvx) {
+    return nearestInt(tvx.state.formColumn);
+}
+
+// Only director 1 can be edited in automatic mode: it sets the others.
+bool automaticMode(const Tvx& tvx) {
+    return tvx.commands.autoMode != 0 && directorCountOf(tvx) >= 1;
+}
+
+// The wrap rules: where a highlight that left the form comes back, and which column
+// each row uses.
+void wrapHighlight(Tvx& tvx) {
+    int row = rowOf(tvx);
+    int column = columnOf(tvx) == kLeftColumn ? kLeftColumn : kRightColumn;
+    const int lastRow = directorCountOf(tvx) + 8;
+    if (automaticMode(tvx)) {
+        if (row < kFrequencyRow) row = kFirstDirectorRow, column = kRightColumn;
+        if (row > kFirstDirectorRow) row = kFrequencyRow;
+    } else {
+        if (row < kFrequencyRow) row = lastRow;
+        if (row > lastRow) {
+            const bool toSpacings = column == kLeftColumn && lastRow >= kFirstDirectorRow;
+            row = toSpacings ? kFirstDirectorRow : kFrequencyRow;
+        }
+    }
+    if (row <= kCountRow) column = kRightColumn;
+    tvx.state.formRow = float(row);
+    tvx.state.formColumn = float(column);
+}
+
+void removeDiameterHint(Tvx& tvx) {
+    if (tvx.form.diameterHintShown == 0) return;
+    printIn(tvx, tvx.colours.textColor, 16, 54, std::string(25, ' '));
+    tvx.form.diameterHintShown = 0;
+}
+
+// The highlight error of the Select Mode menu stands until the highlight is back on
+// director 1 or above.
+void clearHighlightError(Tvx& tvx) {
+    if (!tvx.commands.highlightErrorShown || rowOf(tvx) > 14) return;
+    clearMessageBox(tvx);
+    drawStatusLine(tvx);
+    tvx.commands.highlightErrorShown = false;
+}
+
+// The field under the highlight, opened with its stored value.
+void gotoField(Tvx& tvx) {
+    wrapHighlight(tvx);
+    const int row = rowOf(tvx);
+    const int column = columnOf(tvx);
+    if (!isDiameterField(row, column)) removeDiameterHint(tvx);
+    if (tvx.form.diameterPrefix.empty()) tvx.form.diameterPrefix = elementPrefix(1);
+    setUpField(tvx, row, column);
+    float value = storedValue(tvx, row, column);
+    // A director length opens as the form shows it: its first 8 text characters.
+    if (row > kCountRow && column == kRightColumn)
+        value = float(readNumber(numberText(value).substr(0, 8)));
+    tvx.form.fieldValue = value;
+    clearHighlightError(tvx);
+}
+
+// Leaves the open field: its stored value back in normal colours.
+void leaveField(Tvx& tvx) {
+    removeRangeHint(tvx);
+    showStoredValue(tvx, rowOf(tvx), columnOf(tvx));
+}
+
+void moveHighlight(Tvx& tvx, int delta) {
+    leaveField(tvx);
+    tvx.state.formRow = float(rowOf(tvx) + delta);
+    tvx.form.directorIndex = rowOf(tvx) >= 9 ? float(rowOf(tvx) - 8) : 1.0f;
+}
+
+void switchColumn(Tvx& tvx) {
+    leaveField(tvx);
+    tvx.state.formColumn = float(columnOf(tvx) == kLeftColumn ? kRightColumn : kLeftColumn);
+}
+
+// Tab on the diameter field shows the next element's diameter; nothing is stored.
+void nextDiameterElement(Tvx& tvx) {
+    const int element = diameterElementOf(tvx);
+    const int next = element >= directorCountOf(tvx) + 2 ? 1 : element + 1;
+    tvx.state.diameterElement = float(next);
+    tvx.form.diameterPrefix = elementPrefix(next);
+    removeRangeHint(tvx);
+}
+
+void acceptValue(Tvx& tvx, const FormServices& services) {
+    if (!tvx.form.editText.empty()) {
+        tvx.state.unsavedChanges = 1;
+        tvx.commands.warningDeclined = 0;
+    }
+    removeRangeHint(tvx);
+    storeField(tvx, services);
+}
+
+}  // namespace
+
+PhaseEnd runEditMode(Tvx& tvx, const FormServices& services) {
+    tvx.state.designReady = 1;
+    tvx.form.stepBackRow = 0;
+    drawKeyHelp(tvx);
+    for (;;) {
+        gotoField(tvx);
+        const FieldOutcome outcome = enterField(tvx, services);
+        if (outcome.end == FieldEnd::accepted) {
+            acceptValue(tvx, services);
+        } else if (outcome.end == FieldEnd::command) {
+            const PhaseEnd next = phaseAfterCommand(tvx, outcome.command);
+            if (next != PhaseEnd::editMode) return next;
+        } else if (outcome.key == keys::Up || outcome.key == keys::Down) {
+            moveHighlight(tvx, outcome.key == keys::Up ? -1 : 1);
+        } else if (outcome.key == keys::Left || outcome.key == keys::Right) {
+            switchColumn(tvx);
+        } else if (outcome.key == keys::Tab) {
+            nextDiameterElement(tvx);
+        }
+    }
+}
+
+}  // namespace tvx

@@ -1,0 +1,33 @@
+#include "frame/main_form.h"
+
+#include "analysis/analyze_design.h"
+#include "frame/form_phases.h"
+
+namespace tvx {
+
+FormServices designerFormServices(CommandHandler commandKey) {
+    FormServices services;
+    services.commandKey = std::move(commandKey);
+    services.analyze = [](Tvx& tvx) { analyzeDesign(tvx); };
+    return services;
+}
+
+FormExit runMainForm(Tvx& tvx, const FormServices& services) {
+    PhaseEnd phase = tvx.state.designReady == 1 ? PhaseEnd::editMode : PhaseEnd::firstPass;
+    for (;;) {
+        switch (phase) {
+            case PhaseEnd::restart:
+                return FormExit::restart;
+            case PhaseEnd::quit:
+                return FormExit::quit;
+            case PhaseEnd::firstPass:
+                phase = runFirstPass(tvx, services);
+                break;
+            case PhaseEnd::editMode:
+                phase = runEditMode(tvx, services);
+                break;
+        }
+    }
+}
+
+}  // namespace tvx
