@@ -25,7 +25,9 @@ struct SixelEncoder::Impl {
     }
 
     // One canvas per mode, made when the mode first shows: its size in cells of the
-    // mode's text grid, so the image is neither scaled nor blurred.
+    // mode's text grid, so the image is neither scaled nor blurred. The fixed 240-colour
+    // palette holds every one of our 16 colours within a few per cent; libchafa's own
+    // palette from a quick look at the picture misses the colours of thin lines.
     void prepareCanvas(GraphicsMode mode) {
         if (canvas != nullptr && canvasMode == mode) return;
         if (canvas != nullptr) chafa_canvas_unref(canvas);
@@ -33,11 +35,12 @@ struct SixelEncoder::Impl {
         const GraphicsModeInfo& info = graphicsModeInfo(mode);
         config = chafa_canvas_config_new();
         chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SIXELS);
-        chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
+        chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_INDEXED_240);
         chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
         chafa_canvas_config_set_cell_geometry(config, info.cellWidth, info.cellHeight);
         chafa_canvas_config_set_geometry(config, info.textColumns, info.textRows);
         chafa_canvas_config_set_work_factor(config, 0.0f);
+        chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
         canvas = chafa_canvas_new(config);
         canvasMode = mode;
     }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "platform/graphics_presenter.h"
 #include "platform/kitty_output.h"
 #include "platform/png_snapshot.h"
+#include "platform/sixel_output.h"
 
 namespace tvx {
 namespace {
@@ -216,6 +220,40 @@ TEST(Presenter, PixelModesWriteImagesAtTheTopLeftAndLeaveCleanly) {
         EXPECT_EQ(sink.rawWrites, 1);  // sixels need no clean-up of their own
         EXPECT_EQ(sink.restores, 1);
         EXPECT_EQ(sink.symbolDraws, 0);
+    }
+}
+
+// The colour registers a sixel image uses, as percentages of red, green and blue.
+std::set<std::array<int, 3>> usedSixelColours(const std::string& sixels) {
+    std::map<int, std::array<int, 3>> defined;
+    std::set<std::array<int, 3>> used;
+    for (std::size_t i = sixels.find('#'); i != std::string::npos; i = sixels.find('#', i + 1)) {
+        int reg = 0, kind = 0, r = 0, g = 0, b = 0;
+        if (std::sscanf(sixels.c_str() + i, "#%d;%d;%d;%d;%d", &reg, &kind, &r, &g, &b) == 5) {
+            defined[reg] = {r, g, b};
+        } else if (std::sscanf(sixels.c_str() + i, "#%d", &reg) == 1 && defined.count(reg)) {
+            used.insert(defined[reg]);
+        }
+    }
+    return used;
+}
+
+TEST(Presenter, SixelColoursAreThePalettesWithoutBlur) {
+    SixelEncoder encoder;
+    Framebuffer fb(GraphicsMode::Vga640x480x16, nullptr);
+    fb.line({0, 0}, {639, 0}, 14);
+    fb.line({0, 5}, {639, 5}, 9);
+    const auto used = usedSixelColours(encoder.encode(fb));
+    ASSERT_EQ(used.size(), 3u);  // black, yellow and light blue, nothing blended
+    for (int colour : {0, 14, 9}) {
+        const Rgb& rgb = kDosPalette[colour];
+        const int want[3] = {rgb.red * 100 / 255, rgb.green * 100 / 255, rgb.blue * 100 / 255};
+        bool found = false;
+        for (const auto& c : used) {
+            found |= std::abs(c[0] - want[0]) <= 5 && std::abs(c[1] - want[1]) <= 5 &&
+                     std::abs(c[2] - want[2]) <= 5;
+        }
+        EXPECT_TRUE(found) << colour;
     }
 }
 
