@@ -58,7 +58,8 @@ int CursesGraphicsSink::attributesOf(int foreground, int background, short& pair
     const auto key = std::make_pair(int(fg), int(bg));
     auto found = pairs_.find(key);
     if (found == pairs_.end()) {
-        if (nextPair_ < 0) nextPair_ = COLOR_PAIRS - 1;
+        // Pair numbers travel as shorts in setcchar; a terminal may offer more.
+        if (nextPair_ < 0) nextPair_ = std::min(COLOR_PAIRS, 32767) - 1;
         if (nextPair_ < 1) return attributes;  // no pairs left: plain
         init_pair(static_cast<short>(nextPair_), fg, bg);
         found = pairs_.emplace(key, static_cast<short>(nextPair_--)).first;
@@ -77,8 +78,9 @@ void CursesGraphicsSink::drawSymbols(const SymbolGrid& grid) {
             const int attributes = attributesOf(cell.foreground, cell.background, pair);
             const wchar_t text[2] = {static_cast<wchar_t>(cell.symbol), L'\0'};
             cchar_t shown;
-            setcchar(&shown, text, static_cast<attr_t>(attributes), pair, nullptr);
-            mvadd_wch(r - 1, c - 1, &shown);
+            if (setcchar(&shown, text, static_cast<attr_t>(attributes), pair, nullptr) == OK) {
+                mvadd_wch(r - 1, c - 1, &shown);
+            }
         }
     }
     refresh();
