@@ -1,0 +1,136 @@
+// The main form run on the in-memory screen with scripted keys, and checks of the
+// texts and colours it leaves there.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/analyze_design.h"
+#include "analysis/results_box.h"
+#include "frame/main_form.h"
+#include "frame/screen_toolkit.h"
+#include "frame/tvx.h"
+#include "frame/units.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+
+namespace tvx::testing {
+
+// Colour roles with a different number each, so that a cell's colour names its role.
+inline void useTestColours(ColourRoles& c) {
+    c.dataColor = 15;
+    c.promptColor = 14;
+    c.titleColor = 13;
+    c.textColor = 10;
+    c.backgroundColor = 1;
+    c.borderColor = 3;
+    c.highlightForeColor = 4;
+    c.highlightBackColor = 7;
+    c.blinkColor = c.promptColor + 16;
+    c.dimColor = 7;
+}
+
+// The analysis and its screen output in the order the designer shows them.
+inline void analyseAndShow(Tvx& tvx) {
+    showWorkingNotice(tvx);
+    const AnalysisOutcome outcome = analyzeDesign(tvx);
+    if (outcome == AnalysisOutcome::inputError) {
+        showFoldError(tvx);
+        return;
+    }
+    if (outcome == AnalysisOutcome::notAnalysable) {
+        showNotAnalysable(tvx);
+        return;
+    }
+    showImpedance(tvx);
+    showResults(tvx);
+    refreshAfterAnalysis(tvx);
+}
+
+struct FormRun {
+    TextScreen screen;
+    ScriptedKeyboard keyboard;
+    Tvx tvx;
+    FormServices services;
+    std::vector<std::string> commandKeys;  // keys handed to the command loop
+    CommandResult commandResult = CommandResult::resumeField;
+    FormExit exit = FormExit::quit;
+
+    explicit FormRun(bool feet = false) {
+        tvx.console = {&screen, &keyboard};
+        useTestColours(tvx.colours);
+        tvx.state.unitsFeet = feet ? 1.0f : 0.0f;
+        tvx.state.dataInFeet = tvx.state.unitsFeet;
+        tvx.state.adapterCode = 12;
+        tvx.state.modeCode = "M";
+        tvx.state.diameterElement = 1;
+        setUnitLabels(tvx);
+        services.analyze = analyseAndShow;
+        services.commandKey = [this](Tvx&, const std::string& key) {
+            commandKeys.push_back(key);
+            return key == keys::CtrlQ ? CommandResult::quit : commandResult;
+        };
+        drawMainFrame(tvx);
+        drawResultsBox(tvx);
+        drawKeyHelp(tvx);
+    }
+
+    // Runs the form until it ends (true) or the script is used up (false).
+    bool run() {
+        try {
+            exit = runMainForm(tvx, services);
+            return true;
+        } catch (const ScriptExhausted&) {
+            return false;
+        }
+    }
+
+    FormRun& type(const std::string& text) {
+        keyboard.type(text);
+        return *this;
+    }
+    FormRun& press(const std::string& key) {
+        keyboard.press(key);
+        return *this;
+    }
+    // Types a value and presses Enter.
+    FormRun& enter(const std::string& value) { return type(value).press(keys::Enter); }
+};
+
+// The 3-element design at 14.2 MHz typed in the first pass (metric).
+inline void typeThreeElementDesign(FormRun& run) {
+    run.enter("14.2").enter("10.5634").enter("9.99296").enter("3.16901");
+    run.type("Y");               // all elements the same diameter
+    run.enter("1").enter("25");  // one director, 25 mm
+    run.enter("3.16901").enter("9.29577");
+}
+
+inline ::testing::AssertionResult colorsAre(const TextScreen& screen, int row, int column,
+                                            int length, int foreground, int background) {
+    for (int c = column; c < column + length; ++c) {
+        const Cell& cell = screen.cell(row, c);
+        const int fg = cell.foreground + (cell.blink ? 16 : 0);
+        if (fg != foreground || cell.background != background)
+            return ::testing::AssertionFailure()
+                   << "row " << row << " column " << c << " is " << fg << " on "
+                   << int(cell.background) << ", expected " << foreground << " on " << background;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+inline int utf8Length(const std::string& text) {
+    int length = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++length;
+    return length;
+}
+
+// The text at a row and column, as long as the expected one.
+inline std::string textAt(const TextScreen& screen, int row, int column, const std::string& like) {
+    return screen.text(row, column, utf8Length(like));
+}
+
+}  // namespace tvx::testing
