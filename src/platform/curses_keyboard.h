@@ -1,0 +1,27 @@
+// The keyboard of a terminal session: keys from curses, with the screen presented
+// before every wait so the user always sees what the program asks.
+#pragma once
+
+#include "platform/curses_terminal.h"
+#include "platform/keyboard.h"
+
+namespace tvx {
+
+class CursesKeyboard : public Keyboard {
+  public:
+    // How long one pollKey waits for a key: short enough that keys feel immediate,
+    // long enough that a polling loop sleeps nearly all the time.
+    static constexpr int kPollWaitMs = 15;
+
+    // The terminal must outlive the keyboard.
+    explicit CursesKeyboard(CursesTerminal& terminal) : terminal_(terminal) {}
+
+    std::string waitKey() override;
+    std::string pollKey() override;
+    std::string pendingKey() override;
+
+  private:
+    CursesTerminal& terminal_;
+};
+
+}  // namespace tvx

@@ -1,0 +1,30 @@
+// Giving the terminal back when a program is killed or crashes.
+//
+// While a TerminalRestore lives, SIGINT, SIGTERM, SIGHUP and the crash signals
+// (SIGSEGV, SIGABRT, SIGFPE, SIGBUS) first put the terminal back as it was (its
+// settings, and the escape sequences that leave the full-screen mode) and then take
+// their default action, so the process still ends by that signal.
+#pragma once
+
+#include <string>
+
+namespace tvx {
+
+class TerminalRestore {
+  public:
+    // Remembers the settings of `inputFd` now, before curses changes them; the
+    // restoring sequences go to `outputFd`.
+    TerminalRestore(int inputFd, int outputFd);
+    ~TerminalRestore();  // the previous signal handlers return
+    TerminalRestore(const TerminalRestore&) = delete;
+    TerminalRestore& operator=(const TerminalRestore&) = delete;
+
+    // The escape sequences that undo the full-screen mode (written before the
+    // settings are restored). Longer texts are cut.
+    void setRestoreSequence(const std::string& sequence);
+
+    // Does now what a signal would do before the process ends (for tests).
+    static void restoreNow();
+};
+
+}  // namespace tvx
