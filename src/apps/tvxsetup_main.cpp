@@ -1,6 +1,15 @@
-#include <cstdio>
+// tvxsetup: prepares the current folder for tvx (TVXD.INF, and TVX.COL when missing).
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::fputs("tvxsetup: not built yet\n", stderr);
-    return 1;
+#include "setup/setup_program.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::current_path(error);
+    if (error) folder = ".";
+    return tvx::runSetup(arguments, folder, std::cin, std::cout, std::cerr);
 }

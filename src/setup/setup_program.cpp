@@ -1,0 +1,110 @@
+#include "setup/setup_program.h"
+
+#include <istream>
+#include <ostream>
+
+namespace tvx {
+namespace {
+
+// Reads a choice 1..count; an empty line gives 1. -1 when the input has ended.
+int askChoice(std::istream& in, std::ostream& out, const std::string& question, int count) {
+    while (true) {
+        out << question << " [1]: " << std::flush;
+        std::string answer;
+        if (!std::getline(in, answer)) return -1;
+        while (!answer.empty() && (answer.back() == '\r' || answer.back() == ' '))
+            answer.pop_back();
+        while (!answer.empty() && answer.front() == ' ')
+            answer.erase(0, 1);
+        if (answer.empty()) return 1;
+        if (answer.size() == 1 && answer[0] >= '1' && answer[0] < '1' + count)
+            return answer[0] - '0';
+        out << "Please answer with a number from 1 to " << count << ".\n";
+    }
+}
+
+std::string describe(const SetupChoices& choices) {
+    std::string adapter = "code " + std::to_string(choices.adapterCode);
+    for (const AdapterChoice& choice : kAdapterChoices) {
+        if (choice.code == choices.adapterCode) adapter = choice.name;
+    }
+    return std::string(choices.feet ? "feet and inches" : "metric units") + ", " + adapter;
+}
+
+int writeFiles(const std::filesystem::path& folder, const SetupChoices& choices, std::ostream& out,
+               std::ostream& err) {
+    if (!writeSetupFile(folder, choices)) {
+        err << "tvxsetup: cannot write " << (folder / kSetupFileName).string() << "\n";
+        return kSetupFailed;
+    }
+    out << "Wrote " << kSetupFileName << ": " << describe(choices) << ".\n";
+    switch (writeDefaultColourFile(folder)) {
+        case ColourFileOutcome::Written:
+            out << "Wrote " << kDefaultColourFileName << " with the standard colours.\n";
+            break;
+        case ColourFileOutcome::AlreadyThere:
+            out << "Kept the existing " << kDefaultColourFileName << ".\n";
+            break;
+        case ColourFileOutcome::Failed:
+            err << "tvxsetup: cannot write " << (folder / kDefaultColourFileName).string() << "\n";
+            return kSetupFailed;
+    }
+    return kSetupOk;
+}
+
+}  // namespace
+
+std::string setupUsage() {
+    return "Usage: tvxsetup [--defaults]\n"
+           "Prepares the current folder for tvx: writes TVXD.INF (units and graphics\n"
+           "adapter) and, when there is none, a TVX.COL with the standard colours.\n"
+           "\n"
+           "  --defaults  metric units and VGA graphics, without questions\n"
+           "  --help      this text\n";
+}
+
+bool askSetupChoices(std::istream& in, std::ostream& out, SetupChoices& choices) {
+    out << "Units:\n"
+           "  1  Metric (metres and millimetres)\n"
+           "  2  Feet and inches\n";
+    const int units = askChoice(in, out, "Units, 1 or 2", 2);
+    if (units < 0) return false;
+    out << "\nGraphics adapter (how the plots are drawn):\n";
+    for (std::size_t i = 0; i < kAdapterChoices.size(); ++i)
+        out << "  " << i + 1 << "  " << kAdapterChoices[i].name << "\n";
+    const int adapter =
+        askChoice(in, out, "Graphics adapter, 1 to 6", static_cast<int>(kAdapterChoices.size()));
+    if (adapter < 0) return false;
+    choices.feet = units == 2;
+    choices.adapterCode = kAdapterChoices[adapter - 1].code;
+    return true;
+}
+
+int runSetup(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+             std::istream& in, std::ostream& out, std::ostream& err) {
+    bool defaults = false;
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            out << setupUsage();
+            return kSetupOk;
+        }
+        if (argument == "--defaults") {
+            defaults = true;
+            continue;
+        }
+        err << "tvxsetup: unknown argument \"" << argument << "\"\n" << setupUsage();
+        return kSetupUsage;
+    }
+    SetupChoices choices;
+    if (!defaults) {
+        out << "Setting up tvx in " << folder.string() << "\n\n";
+        if (!askSetupChoices(in, out, choices)) {
+            err << "\ntvxsetup: no answer; nothing written.\n";
+            return kSetupFailed;
+        }
+        out << "\n";
+    }
+    return writeFiles(folder, choices, out, err);
+}
+
+}  // namespace tvx
