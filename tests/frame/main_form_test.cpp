@@ -6,6 +6,7 @@
 #include <random>
 
 #include "form_test_support.h"
+#include "frame/field_entry.h"
 #include "platform/number_text.h"
 
 namespace tvx {
@@ -401,6 +402,33 @@ TEST(MainFormInput, RandomKeysNeverStoreAValueOutsideItsLimits) {
             EXPECT_TRUE(within(d.directorSpacing[s], 0.001f, 50));
         EXPECT_TRUE(within(d.elementPosition[2], 0.001f, 50));
         EXPECT_EQ(run.screen.beepCount(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace tvx
+
+namespace tvx {
+namespace {
+
+TEST(TypedText, ColourIsBrighterThanTheHighlightByTheFirstRuleThatApplies) {
+    struct Case {
+        int fore, back;
+        bool monochrome;
+        int expectedFore, expectedBack;
+    };
+    const Case cases[] = {
+        {0, 7, false, 15, 7}, {15, 0, false, 14, 0}, {15, 1, false, 14, 1},
+        {4, 7, true, 14, 7},  {4, 7, false, 12, 7},  {9, 3, false, 10, 3},
+    };
+    for (const Case& c : cases) {
+        Tvx tvx;
+        tvx.colours.highlightForeColor = c.fore;
+        tvx.colours.highlightBackColor = c.back;
+        tvx.state.monochrome = c.monochrome;
+        const CellColours colours = typedTextColours(tvx);
+        EXPECT_EQ(colours.foreground, c.expectedFore) << c.fore << " on " << c.back;
+        EXPECT_EQ(colours.background, c.expectedBack) << c.fore << " on " << c.back;
     }
 }
 
