@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite twice: a normal build (with the
+# end-to-end tests in tmux) and an AddressSanitizer + UndefinedBehaviorSanitizer
+# build. Exits non-zero on any failure.
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$repo"
+jobs=2
+
+"$repo/scripts/deps.sh"
+
+echo "== normal build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo </dev/null
+cmake --build build -j"$jobs" </dev/null
+ctest --test-dir build --output-on-failure -j"$jobs" </dev/null
+
+echo "== sanitizer build"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTVX_SANITIZE=ON -DTVX_BENCHMARKS=OFF </dev/null
+cmake --build build-asan -j"$jobs" </dev/null
+# ncurses keeps some memory for the life of the process on purpose; that is no leak
+# of ours. The end-to-end tests ran above; under the sanitizers they only get slow.
+export LSAN_OPTIONS="suppressions=$repo/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE e2e </dev/null
+
+echo "== all tests passed"
