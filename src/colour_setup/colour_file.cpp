@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/atomic_file.h"
 #include "platform/number_text.h"
 
 namespace tvx {
@@ -85,6 +86,10 @@ std::string colourFileText(const ColourValues& values) {
     for (float value : values)
         text += standardForm(value) + "\r\n";
     return text;
+}
+
+bool writeColourFile(const std::filesystem::path& path, const ColourValues& values) {
+    return replaceFileAtomically(path, colourFileText(values));
 }
 
 int colourNumber(float value) {
