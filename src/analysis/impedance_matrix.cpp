@@ -2,7 +2,74 @@
 
 #include "analysis/packed_index.h"
 
+// Packs travel only between always-inlined functions of one target.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace tvx {
+
+namespace {
+
+constexpr int kMaxPairs = kMaxElements * (kMaxElements - 1) / 2;  // 136
+constexpr int kPairSlots = (kMaxPairs + kPackLanes - 1) / kPackLanes * kPackLanes;
+
+// The pairs above the diagonal, laid out lane by lane for the packs.
+struct PairTable {
+    alignas(64) double h1[kPairSlots];
+    alignas(64) double h2[kPairSlots];
+    alignas(64) double d[kPairSlots];
+    alignas(64) double cosKh2[kPairSlots];
+    alignas(64) double sinKh1[kPairSlots];
+    alignas(64) double sinKh2[kPairSlots];
+    alignas(64) double sinHalfKh1[kPairSlots];
+    alignas(64) double resistance[kPairSlots];
+    alignas(64) double reactance[kPairSlots];
+};
+
+TVX_INLINE Pack load(const double* p) {
+    Pack v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+TVX_INLINE void store(double* p, Pack v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void mutualImpedances(PairTable& t,
+                                                                                   int count,
+                                                                                   double k) {
+    for (int b = 0; b < count; b += kPackLanes) {
+        Pack r, x;
+        vm::mutualImpedance(load(t.h1 + b), load(t.h2 + b), load(t.d + b), load(t.cosKh2 + b),
+                            load(t.sinKh1 + b), load(t.sinKh2 + b), load(t.sinHalfKh1 + b), k, r,
+                            x);
+        store(t.resistance + b, r);
+        store(t.reactance + b, x);
+    }
+}
+
+int tabulatePairs(const ElementGeometry& g, PairTable& t) {
+    int p = 0;
+    for (int i = 1; i <= g.n; ++i) {
+        for (int j = i + 1; j <= g.n; ++j, ++p) {
+            t.h1[p] = g.trig[i].h;
+            t.h2[p] = g.trig[j].h;
+            t.d[p] = g.position[j] - g.position[i];
+            t.cosKh2[p] = g.trig[j].cosKh;
+            t.sinKh1[p] = g.trig[i].sinKh;
+            t.sinKh2[p] = g.trig[j].sinKh;
+            t.sinHalfKh1[p] = g.trig[i].sinHalfKh;
+        }
+    }
+    // Harmless filler for the lanes past the last pair.
+    for (int q = p; q < (p + kPackLanes - 1) / kPackLanes * kPackLanes; ++q) {
+        t.h1[q] = t.h2[q] = t.d[q] = 1;
+        t.cosKh2[q] = t.sinKh1[q] = t.sinKh2[q] = t.sinHalfKh1[q] = 1;
+    }
+    return p;
+}
+
+}  // namespace
 
 void fillImpedanceMatrix(const ElementGeometry& g, std::array<float, kPackedSlots>& re,
                          std::array<float, kPackedSlots>& im, ElementArray& distance) {
@@ -13,16 +80,19 @@ void fillImpedanceMatrix(const ElementGeometry& g, std::array<float, kPackedSlot
         re[p] = static_cast<float>(z.real());
         im[p] = static_cast<float>(z.imag());
     }
+    PairTable table;
+    const int pairs = tabulatePairs(g, table);
+    mutualImpedances(table, pairs, g.k);
+    int pair = 0;
     for (int i = 1; i <= n; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
-            const double d = g.position[j] - g.position[i];
-            const auto z = mutualImpedance(g.trig[i], g.trig[j], d, g.k);
+        for (int j = i + 1; j <= n; ++j, ++pair) {
             const int p = packedIndex(i, j, n);
-            re[p] = static_cast<float>(z.real());
-            im[p] = static_cast<float>(z.imag());
-            distance[i] = static_cast<float>(d);
+            re[p] = static_cast<float>(table.resistance[pair]);
+            im[p] = static_cast<float>(table.reactance[pair]);
+            distance[i] = static_cast<float>(table.d[pair]);
         }
     }
 }
 
 }  // namespace tvx
+

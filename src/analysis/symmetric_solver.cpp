@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/packed_index.h"
+#include "frame/design.h"
 
 namespace tvx {
 
@@ -35,33 +36,41 @@ ComplexRoot pivotRoot(double a, double b) {
 
 void factoriseSymmetric(std::array<float, kPackedSlots>& re, std::array<float, kPackedSlots>& im,
                         int n) {
+    // U row by row in full storage, holding exactly the single values the packed arrays
+    // receive. For row i every entry j >= i is reduced by U(m, j) U(m, i), m = 1..i-1 in
+    // turn; running the m loop outside keeps each entry's order of operations (the
+    // diagonal's U(m, i)^2 is the j = i case) while the j loop runs over a whole row.
+    double ur[kMaxElements + 1][kMaxElements + 1];
+    double ui[kMaxElements + 1][kMaxElements + 1];
+    double ar[kMaxElements + 1];
+    double ai[kMaxElements + 1];
     for (int i = 1; i <= n; ++i) {
-        const int pii = packedIndex(i, i, n);
-        double zr = re[pii];
-        double zi = im[pii];
-        for (int m = 1; m < i; ++m) {
-            const int p = packedIndex(m, i, n);
-            zr -= double(re[p]) * re[p] - double(im[p]) * im[p];
-            zi -= 2 * double(re[p]) * im[p];
+        const int row = packedIndex(i, i, n) - i;
+        for (int j = i; j <= n; ++j) {
+            ar[j] = re[row + j];
+            ai[j] = im[row + j];
         }
-        const ComplexRoot root = pivotRoot(zr, zi);
-        re[pii] = static_cast<float>(root.re);
-        im[pii] = static_cast<float>(root.im);
-        const double ur = re[pii];
-        const double ui = im[pii];
-        for (int j = i + 1; j <= n; ++j) {
-            const int pij = packedIndex(i, j, n);
-            double ar = re[pij];
-            double ai = im[pij];
-            for (int m = 1; m < i; ++m) {
-                const int pmj = packedIndex(m, j, n);
-                const int pmi = packedIndex(m, i, n);
-                ar -= double(re[pmj]) * re[pmi] - double(im[pmj]) * im[pmi];
-                ai -= double(re[pmj]) * im[pmi] + double(im[pmj]) * re[pmi];
+        for (int m = 1; m < i; ++m) {
+            const double br = ur[m][i];
+            const double bi = ui[m][i];
+            for (int j = i; j <= n; ++j) {
+                ar[j] -= ur[m][j] * br - ui[m][j] * bi;
+                ai[j] -= ur[m][j] * bi + ui[m][j] * br;
             }
-            const Complex u = divide(ar, ai, ur, ui);
-            re[pij] = static_cast<float>(u.re);
-            im[pij] = static_cast<float>(u.im);
+        }
+        const ComplexRoot root = pivotRoot(ar[i], ai[i]);
+        ur[i][i] = static_cast<float>(root.re);
+        ui[i][i] = static_cast<float>(root.im);
+        const double dr = ur[i][i];
+        const double di = ui[i][i];
+        const double q = dr * dr + di * di;
+        for (int j = i + 1; j <= n; ++j) {
+            ur[i][j] = static_cast<float>((ar[j] * dr + ai[j] * di) / q);
+            ui[i][j] = static_cast<float>((ai[j] * dr - ar[j] * di) / q);
+        }
+        for (int j = i; j <= n; ++j) {
+            re[row + j] = static_cast<float>(ur[i][j]);
+            im[row + j] = static_cast<float>(ui[i][j]);
         }
     }
 }

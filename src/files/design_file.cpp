@@ -1,16 +1,13 @@
 #include "files/design_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "files/text_lines.h"
 #include "frame/units.h"
+#include "platform/atomic_file.h"
 #include "platform/number_text.h"
 
 namespace tvx {
@@ -26,26 +23,6 @@ int directorsOf(const Design& d) {
 std::string withoutTrailingComma(std::string text) {
     if (!text.empty() && text.back() == ',') text.pop_back();
     return text;
-}
-
-// Writes `contents` to a temporary file beside `path` and renames it over `path`.
-bool replaceFile(const std::filesystem::path& path, const std::string& contents) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << contents;
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) std::filesystem::remove(temporary, error);
-    return !error;
 }
 
 }  // namespace
@@ -90,7 +67,7 @@ std::string designFileText(const Tvx& tvx) {
 }
 
 bool writeDesignFile(Tvx& tvx, const std::string& name) {
-    return replaceFile(tvx.environment.folder / (name + ".ANT"), designFileText(tvx));
+    return replaceFileAtomically(tvx.environment.folder / (name + ".ANT"), designFileText(tvx));
 }
 
 }  // namespace tvx

@@ -1,16 +1,11 @@
 #include "files/text_lines.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/atomic_file.h"
 
 namespace tvx {
 
 std::optional<std::string> readTextFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return text;
+    return readWholeFile(path);
 }
 
 std::vector<std::string_view> splitLines(std::string_view text) {

@@ -1,9 +1,9 @@
 #include "frame/setup_file.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "files/text_lines.h"
+#include "platform/atomic_file.h"
 #include "platform/number_text.h"
 
 namespace tvx {
@@ -26,9 +26,8 @@ float readSetupFile(Tvx& tvx) {
 }
 
 void writeSetupFile(const Tvx& tvx) {
-    std::ofstream out(setupFilePath(tvx), std::ios::binary | std::ios::trunc);
-    out << standardForm(tvx.state.unitsFeet) << "\r\n"
-        << standardForm(tvx.state.adapterCode) << "\r\n";
+    replaceFileAtomically(setupFilePath(tvx), standardForm(tvx.state.unitsFeet) + "\r\n" +
+                                                  standardForm(tvx.state.adapterCode) + "\r\n");
 }
 
 }  // namespace tvx
