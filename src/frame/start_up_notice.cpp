@@ -32,7 +32,7 @@ void showStartUpNotice(Tvx& tvx) {
     s.printAt(3, 14, "TVX  -  Yagi-Uda beam antenna design and analysis");
     s.setColor(c.textColor, c.backgroundColor);
     s.printAt(4, 14, "Free to use, copy and share; keep this notice with it.");
-    s.printAt(5, 14, "Models the antenna in free space, one current per element:");
+    s.printAt(5, 14, "Models the beam in free space, one current per element;");
     s.printAt(6, 14, "check a design on the air before you build it big.");
     s.setColor(c.dataColor, c.backgroundColor);
     s.printAt(9, 12, "     For program help, read the included TVX.DOC file.");
