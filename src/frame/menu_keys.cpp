@@ -9,7 +9,8 @@ namespace tvx {
 
 std::string menuKey(std::string key) {
     if (key == keys::CtrlC) return keys::CtrlQ;
-    if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    if (key.size() == 1)
+        key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     return key;
 }
 

@@ -1,0 +1,14 @@
+// Deleting a design file chosen in the file list.
+#pragma once
+
+#include <string>
+
+#include "frame/tvx.h"
+
+namespace tvx {
+
+// "Erasing this file:" with the name: Esc keeps the file, any other key deletes it.
+// True when the file was deleted.
+bool confirmFileAction(Tvx& tvx, const std::string& name);
+
+}  // namespace tvx

@@ -1,0 +1,202 @@
+#include "files/file_list_dialog.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/delete_dialog.h"
+#include "files/design_listing.h"
+#include "files/file_list_paging.h"
+#include "files/load_dialog.h"
+#include "frame/command_handoff.h"
+#include "frame/menu_keys.h"
+#include "frame/quit_restart.h"
+#include "frame/screen_toolkit.h"
+#include "platform/keys.h"
+
+namespace tvx {
+
+namespace {
+
+constexpr int kPromptRow = 24;
+constexpr int kTypedColumn = 23;
+constexpr int kMessageColumn = 32;
+constexpr std::size_t kCellWidth = 8;
+
+std::string padded(const std::string& name) {
+    return name + std::string(kCellWidth - std::min(kCellWidth, name.size()), ' ');
+}
+
+struct ListDialog {
+    Tvx& tvx;
+    std::vector<std::string> names;
+    FileListCursor cursor;
+    std::string typed;
+    bool notFoundShown = false;
+
+    void drawTitle() {
+        drawSeparators(tvx);
+        printIn(tvx, tvx.colours.titleColor, 15, 59,
+                tvx.commands.deleteFlag ? " Delete File " : " .Ant Files ");
+    }
+
+    void drawName(int index, bool highlighted) {
+        const ListCell cell = listCellOf(index);
+        if (highlighted)
+            useHighlight(tvx);
+        else
+            useColour(tvx, tvx.colours.textColor);
+        screenOf(tvx).printAt(cell.row, cell.column, padded(names[index]));
+    }
+
+    void drawPage() {
+        const int first = firstOnPage(cursor.page);
+        for (int k = 0; k < kNamesPerPage; ++k) {
+            const ListCell cell = listCellOf(k);
+            printIn(tvx, tvx.colours.textColor, cell.row, cell.column, padded(""));
+            if (first + k < cursor.nameCount) drawName(first + k, false);
+        }
+        printIn(tvx, tvx.colours.dataColor, 24, 70,
+                namesFollowPage(cursor) ? "More... " : padded(""));
+        drawPageLabels();
+    }
+
+    void drawPageLabels() {
+        if (cursor.nameCount < 25) return;
+        if (namesFollowPage(cursor))
+            printIn(tvx, tvx.colours.promptColor, 25, 62, " Pg Down: More ");
+        else
+            printIn(tvx, tvx.colours.borderColor, 25, 62, repeated("─", 15));
+        if (cursor.page > 0)
+            printIn(tvx, tvx.colours.promptColor, 25, 34, " Pg Up: Prev ");
+        else
+            printIn(tvx, tvx.colours.borderColor, 25, 34, repeated("─", 13));
+    }
+
+    void drawPrompt() {
+        if (!notFoundShown)
+            printIn(tvx, tvx.colours.textColor, kPromptRow, 5, std::string(40, ' '));
+        printIn(tvx, tvx.colours.promptColor, kPromptRow, 3, " ENTER a File name:");
+        screenOf(tvx).showCursor(true);
+        drawTyped();
+    }
+
+    void drawTyped() {
+        if (typed.empty()) {
+            if (!notFoundShown) showFileEntryHint(tvx);
+        } else {
+            useHighlight(tvx);
+            screenOf(tvx).printAt(kPromptRow, kTypedColumn, typed);
+            useColour(tvx, tvx.colours.promptColor);
+            screenOf(tvx).print(std::string(5, ' '));
+            printIn(tvx, tvx.colours.textColor, kPromptRow, kMessageColumn, std::string(16, ' '));
+        }
+        screenOf(tvx).locate(kPromptRow, kTypedColumn + static_cast<int>(typed.size()));
+    }
+
+    void showNotFound() {
+        screenOf(tvx).beep();
+        notFoundShown = true;
+        typed.clear();
+        printIn(tvx, tvx.colours.textColor, kPromptRow, kTypedColumn, std::string(9, ' '));
+        printIn(tvx, tvx.colours.promptColor, kPromptRow, kMessageColumn, " File not found! ");
+        drawPrompt();
+    }
+
+    void drawAll() {
+        drawTitle();
+        drawPage();
+        if (!names.empty()) drawName(cursor.highlight, true);
+        drawPrompt();
+    }
+
+    void move(const std::string& key) {
+        if (names.empty()) return;
+        const int before = cursor.highlight;
+        if (applyListMove(cursor, key)) {
+            drawPage();
+        } else if (before != cursor.highlight) {
+            drawName(before, false);
+        }
+        drawName(cursor.highlight, true);
+        drawTyped();
+    }
+
+    void type(const std::string& key) {
+        if (!editListName(typed, key)) return;
+        notFoundShown = false;
+        // The shorter name leaves the cell of its last character behind.
+        printIn(tvx, tvx.colours.promptColor, kPromptRow, kTypedColumn, std::string(13, ' '));
+        drawPrompt();
+    }
+
+    // Enter: the typed name, else the highlighted one. Nothing when no such file could
+    // be taken: " File not found! " then stands and the prompt goes on.
+    std::optional<FileListOutcome> choose() {
+        std::string name = typed.empty() ? (names.empty() ? "" : names[cursor.highlight]) : typed;
+        name = name.substr(0, kCellWidth);
+        if (tvx.commands.deleteFlag) {
+            if (name.empty() || !findDesignFile(tvx.environment.folder, name)) {
+                showNotFound();
+                return std::nullopt;
+            }
+            if (confirmFileAction(tvx, name)) tvx.commands.deleteFlag = false;
+            typed.clear();
+            clearMessageBox(tvx);
+            return FileListOutcome::backToMenu;
+        }
+        if (name.empty() || !loadDesignFile(tvx, name)) {
+            showNotFound();
+            return std::nullopt;
+        }
+        typed = name;
+        showLoadedDesign(tvx);
+        return FileListOutcome::loaded;
+    }
+};
+
+}  // namespace
+
+bool editListName(std::string& name, const std::string& key) {
+    if (key == keys::Backspace) {
+        if (name.empty()) return false;
+        name.pop_back();
+        return true;
+    }
+    if (key.size() != 1 || key[0] < '0' || key[0] > 'Z') return false;
+    if (name.size() >= kCellWidth) return false;
+    name += key;
+    return true;
+}
+
+FileListOutcome fileListDialog(Tvx& tvx) {
+    tvx.commands.autoMode = 0;
+    ListDialog dialog{tvx, listDesignNames(tvx.environment.folder), {}, {}, false};
+    dialog.cursor.nameCount = static_cast<int>(dialog.names.size());
+    dialog.drawAll();
+    if (dialog.names.empty()) dialog.showNotFound();
+    for (;;) {
+        const std::string key = readMenuKey(tvx, true);
+        if (key.empty()) continue;
+        if (isListMoveKey(key)) {
+            dialog.move(key);
+        } else if (key == keys::Esc) {
+            screenOf(tvx).showCursor(false);
+            drawMessageBox(tvx);
+            drawStatusLine(tvx);
+            return FileListOutcome::backToMenu;
+        } else if (key == keys::CtrlQ) {
+            if (quitCommand(tvx) == CommandResult::quit) return FileListOutcome::quit;
+            dialog.drawAll();
+        } else if (key == keys::Enter) {
+            if (const auto outcome = dialog.choose()) {
+                screenOf(tvx).showCursor(false);
+                return *outcome;
+            }
+        } else {
+            dialog.type(key);
+        }
+    }
+}
+
+}  // namespace tvx

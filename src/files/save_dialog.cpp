@@ -1,0 +1,163 @@
+#include "files/save_dialog.h"
+
+#include <filesystem>
+
+#include "files/design_file.h"
+#include "files/design_listing.h"
+#include "frame/menu_keys.h"
+#include "frame/quit_restart.h"
+#include "frame/screen_toolkit.h"
+#include "platform/keys.h"
+
+namespace tvx {
+
+namespace {
+
+constexpr int kNameRow = 24;
+constexpr int kNameColumn = 39;
+constexpr std::size_t kNameLength = 8;
+
+std::string ant(const std::string& name) {
+    return name + ".ANT";
+}
+
+void drawNamePrompt(Tvx& tvx) {
+    drawSeparators(tvx);
+    printIn(tvx, tvx.colours.titleColor, 15, 59, " Saving Data ");
+    printIn(tvx, tvx.colours.promptColor, kNameRow, 5,
+            " Enter a FILE name(8 letters max)          ");
+    useHighlight(tvx);
+    screenOf(tvx).printAt(kNameRow, kNameColumn, tvx.state.fileName);
+}
+
+void showTypedName(Tvx& tvx, const std::string& typed) {
+    useHighlight(tvx);
+    TextScreen& screen = screenOf(tvx);
+    screen.printAt(kNameRow, kNameColumn, typed);
+    useColour(tvx, tvx.colours.dataColor);
+    screen.print(std::string(kNameLength - typed.size(), ' '));
+    screen.locate(kNameRow, kNameColumn + static_cast<int>(typed.size()));
+    screen.showCursor(true);
+}
+
+enum class NameEntry { name, cancelled, quit };
+
+// Steps 3 and 4: the typed name, or the current name for a re-save (typed stays empty).
+NameEntry readName(Tvx& tvx, std::string& typed, bool& quitAfterSave) {
+    typed.clear();
+    for (;;) {
+        const std::string key = readMenuKey(tvx, false);
+        if (key == keys::Esc) return NameEntry::cancelled;
+        if (key == keys::CtrlQ) {
+            const QuitAnswer answer = confirmQuit(tvx);
+            if (answer == QuitAnswer::end) return NameEntry::quit;
+            // Asked to save before quitting: this dialog is that save.
+            if (answer == QuitAnswer::saveFirst) quitAfterSave = true;
+            drawNamePrompt(tvx);
+            if (!typed.empty()) showTypedName(tvx, typed);
+            continue;
+        }
+        if (key == keys::Enter) {
+            if (!typed.empty() || !tvx.state.fileName.empty()) return NameEntry::name;
+            continue;
+        }
+        if (editSaveName(typed, key)) showTypedName(tvx, typed);
+    }
+}
+
+bool confirmOverwrite(Tvx& tvx, const std::string& name) {
+    printIn(tvx, tvx.colours.borderColor, 25, 2, repeated("─", 19));
+    printIn(tvx, tvx.colours.dataColor, 19, 55,
+            ant(name) + " " + std::string(kNameLength - name.size(), ' '));
+    useColour(tvx, tvx.colours.titleColor);
+    screenOf(tvx).print(" Exists");
+    printIn(tvx, tvx.colours.titleColor, 21, 55, "Overwrite it?..");
+    useColour(tvx, tvx.colours.promptColor);
+    screenOf(tvx).print("<Y/N>");
+    printIn(tvx, tvx.colours.promptColor, 17, 63, "Oops!");
+    screenOf(tvx).beep();
+    for (;;) {
+        const std::string key = readMenuKey(tvx, false);
+        if (key == "Y" || key == "N" || key == keys::Esc) {
+            clearMessageBox(tvx);
+            return key == "Y";
+        }
+    }
+}
+
+bool confirmNewFile(Tvx& tvx, const std::string& name) {
+    printIn(tvx, tvx.colours.titleColor, 17, 56, " Making new file: ");
+    printIn(tvx, tvx.colours.dataColor, 19, 60, ant(name));
+    showAbortPrompt(tvx);
+    printIn(tvx, tvx.colours.borderColor, 25, 3, repeated("─", 75));
+    const bool go = readMenuKey(tvx, false) != keys::Esc;
+    clearMessageBox(tvx);
+    return go;
+}
+
+// Writes NAME.ANT; a file of the same name in another case is replaced by it, but only
+// once the new file is complete.
+bool writeUnder(Tvx& tvx, const std::string& name) {
+    const auto existing = findDesignFile(tvx.environment.folder, name);
+    if (!writeDesignFile(tvx, name)) return false;
+    if (existing && existing->filename() != ant(name)) {
+        std::error_code ignored;
+        std::filesystem::remove(*existing, ignored);
+    }
+    return true;
+}
+
+void showWriteFailure(Tvx& tvx) {
+    screenOf(tvx).beep();
+    printIn(tvx, tvx.colours.promptColor, kNameRow, 32, " File not found! ");
+    readMenuKey(tvx, false);
+}
+
+}  // namespace
+
+bool editSaveName(std::string& name, const std::string& key) {
+    if (key == keys::Backspace) {
+        if (name.empty()) return false;
+        name.pop_back();
+        return true;
+    }
+    if (key.size() != 1 || key[0] < '0' || key[0] > 'z') return false;
+    if (name.size() >= kNameLength) return false;
+    name += key;
+    return true;
+}
+
+SaveOutcome saveDialog(Tvx& tvx) {
+    if (tvx.design.frequency == 0 || tvx.design.elementDiameter[1] == 0)
+        return SaveOutcome::cancelled;
+    bool quitAfterSave = false;
+    for (;;) {
+        drawNamePrompt(tvx);
+        std::string typed;
+        const NameEntry entry = readName(tvx, typed, quitAfterSave);
+        screenOf(tvx).showCursor(false);
+        if (entry == NameEntry::quit) return SaveOutcome::quit;
+        if (entry == NameEntry::cancelled) return SaveOutcome::cancelled;
+        printIn(tvx, tvx.colours.borderColor, kNameRow, 2, repeated("─", 48));
+        const bool resave = typed.empty();
+        const std::string name = resave ? tvx.state.fileName : typed;
+        if (!resave) {
+            const bool exists = findDesignFile(tvx.environment.folder, name).has_value();
+            if (exists ? !confirmOverwrite(tvx, name) : !confirmNewFile(tvx, name))
+                return SaveOutcome::cancelled;
+        }
+        if (!writeUnder(tvx, name)) {
+            showWriteFailure(tvx);
+            continue;
+        }
+        tvx.state.fileName = name;
+        tvx.state.unsavedChanges = 0;
+        tvx.commands.saveRequested = 0;
+        drawFileTitle(tvx, name);
+        drawSeparators(tvx);
+        drawKeyHelp(tvx);
+        return quitAfterSave ? SaveOutcome::quit : SaveOutcome::saved;
+    }
+}
+
+}  // namespace tvx

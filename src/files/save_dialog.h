@@ -1,0 +1,25 @@
+// Saving the design under a name typed by the user (File Menu S, and the save the
+// unsaved-data warning asks for).
+#pragma once
+
+#include <string>
+
+#include "frame/tvx.h"
+
+namespace tvx {
+
+enum class SaveOutcome {
+    saved,      // the design is on disk; fileName names its file
+    cancelled,  // Esc, a refused overwrite, or nothing to save
+    quit,       // Ctrl+Q was confirmed inside the dialog: the program ends (after a save
+                // when the user asked for one)
+};
+
+SaveOutcome saveDialog(Tvx& tvx);
+
+// Name entry shared by the save dialog: keys "0" to "z" (upper-cased) are taken while
+// the name is shorter than 8 characters, Backspace takes the last one off. False for
+// every other key.
+bool editSaveName(std::string& name, const std::string& key);
+
+}  // namespace tvx

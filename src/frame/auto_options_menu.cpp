@@ -1,0 +1,158 @@
+// The Auto Options menu (director spacing and length factors, default dimensions, the
+// automatic design) and the Select Options dialog of the automatic design.
+#include <optional>
+
+#include "frame/menu_keys.h"
+#include "frame/menus.h"
+#include "frame/quit_restart.h"
+#include "frame/screen_restore.h"
+#include "frame/screen_toolkit.h"
+#include "platform/keys.h"
+
+namespace tvx {
+
+namespace {
+
+AutoOptionsOutcome applied(Tvx& tvx) {
+    return {AutoOptionsExit::applied, applyMode(tvx)};
+}
+AutoOptionsOutcome goTo(CommandResult result) {
+    return {AutoOptionsExit::result, result};
+}
+
+void drawAutoOptions(Tvx& tvx) {
+    printIn(tvx, tvx.colours.titleColor, 15, 59, " Auto Options ");
+    printIn(tvx, tvx.colours.borderColor, 25, 4, repeated("─", 75));
+    printIn(tvx, tvx.colours.promptColor, 25, 38, " Esc: Exit ");
+    const bool autoDesign = tvx.state.dimensionsGiven == 0 && tvx.commands.autoOption.empty();
+    if (!autoDesign) drawDisabledItems(tvx, {"", "", "", "_uto Design a Yagi "});
+    drawMenu(tvx, {" S", " L", " D", autoDesign ? " A" : ""},
+             {"pacing (directors)", "ength  (directors)", "efault len & space",
+              autoDesign ? "uto-design a Yagi" : ""});
+}
+
+// A and Enter choose the automatic mode; unless a factor was just confirmed, this arms
+// the automatic design of the first pass.
+void chooseAutoMode(Tvx& tvx) {
+    CommandState& c = tvx.commands;
+    c.autoMode = 1;
+    tvx.state.modeCode = "A";
+    if (!c.factorEndedWithEnter) {
+        tvx.state.dimensionsGiven = 0;
+        c.autoOption = "D";
+    }
+}
+
+void drawSelectOptions(Tvx& tvx, const std::string& tapered) {
+    printIn(tvx, tvx.colours.titleColor, 15, 57, " Select Options ");
+    printIn(tvx, tvx.colours.promptColor, 23, 53, "Tab: ");
+    useColour(tvx, tvx.colours.titleColor);
+    screenOf(tvx).print("Tapered diameters..");
+    drawMenu(tvx, {" O", " M", "", ""},
+             {"ptimized Spacings", "ax FB & BandWidth", "(W/Default Spacings)", ""});
+    printIn(tvx, tvx.colours.dataColor, 23, 77, tapered);
+}
+
+// The kind of automatic design; the design itself runs in the first pass.
+std::optional<AutoOptionsOutcome> selectOptionsDialog(Tvx& tvx) {
+    CommandState& c = tvx.commands;
+    std::string tapered = "N";
+    clearMessageBox(tvx);
+    drawSelectOptions(tvx, tapered);
+    for (;;) {
+        const std::string key = readMenuKey(tvx, true);
+        viewChangesToggle(tvx, tvx.run.viewChanges, key);
+        if (key.empty()) continue;
+        c.autoDesignChoice = key;
+        if (key == keys::Tab) {
+            tapered = tapered == "Y" ? "N" : "Y";
+            tvx.design.compensationState = tapered == "Y" ? 2 : 0;
+            printIn(tvx, tvx.colours.dataColor, 23, 77, tapered);
+        } else if (key == "O" || key == "M") {
+            return applied(tvx);
+        } else if (key == keys::Esc) {
+            c.autoDesignChoice.clear();
+            c.autoOption.clear();
+            clearMessageBox(tvx);
+            drawSeparators(tvx);
+            drawStatusLine(tvx);
+            return std::nullopt;
+        } else if (key == keys::CtrlQ) {
+            if (quitCommand(tvx) == CommandResult::quit) return goTo(CommandResult::quit);
+            drawSelectOptions(tvx, tapered);
+        }
+    }
+}
+
+// Enter once the design is ready: the directors are generated again from director 1
+// by the factor of the dialog last opened, and the highlight goes to director 1.
+AutoOptionsOutcome refillDirectors(Tvx& tvx) {
+    tvx.state.unsavedChanges = 1;
+    tvx.commands.warningDeclined = 0;
+    clearMessageBox(tvx);
+    drawSeparators(tvx);
+    drawKeyHelp(tvx);
+    const bool spacing = tvx.commands.lastFactorDialog == 1;
+    tvx.state.formRow = 9;
+    tvx.state.formColumn = spacing ? 17 : 41;
+    tvx.state.labelColumn = spacing ? 4 : 27;
+    return goTo(CommandResult::reopenField);
+}
+
+AutoOptionsOutcome leave(Tvx& tvx, bool openedByCtrlA) {
+    CommandState& c = tvx.commands;
+    const std::string& mode = tvx.state.modeCode;
+    if (tvx.state.dimensionsGiven == 0 && mode.empty()) c.autoOption.clear();
+    if (mode == "M" || mode.empty()) c.autoMode = 0;
+    clearMessageBox(tvx);
+    drawSeparators(tvx);
+    drawBottomKeys(tvx);
+    if (openedByCtrlA) {
+        drawKeyHelp(tvx);
+        return goTo(CommandResult::resumeField);
+    }
+    printIn(tvx, tvx.colours.promptColor, 25, 31, "To Main");
+    return {AutoOptionsExit::toSelectMode, CommandResult::resumeField};
+}
+
+}  // namespace
+
+AutoOptionsOutcome autoOptionsMenu(Tvx& tvx, bool openedByCtrlA) {
+    CommandState& c = tvx.commands;
+    clearMessageBox(tvx);
+    drawAutoOptions(tvx);
+    for (;;) {
+        const std::string key = readMenuKey(tvx, true);
+        if (key.empty()) continue;
+        c.autoOption = key;
+        if (key == "S" || key == "L") {
+            clearMessageBox(tvx);
+            drawSeparators(tvx);
+            if (!factorDialog(tvx, key == "S" ? FactorKind::spacing : FactorKind::length))
+                return goTo(CommandResult::quit);
+        } else if (key == "D") {
+            tvx.state.modeCode = "A";
+            tvx.state.dimensionsGiven = 1;
+            return applied(tvx);
+        } else if (key == "A") {
+            if (tvx.design.frequency != 0) continue;
+            chooseAutoMode(tvx);
+            if (const auto outcome = selectOptionsDialog(tvx)) return *outcome;
+            return {AutoOptionsExit::toSelectMode, CommandResult::resumeField};
+        } else if (key == keys::Enter) {
+            chooseAutoMode(tvx);
+            if (tvx.state.designReady == 0) return applied(tvx);
+            if (c.lastFactorDialog != 0) return refillDirectors(tvx);
+        } else if (key == keys::Esc) {
+            return leave(tvx, openedByCtrlA);
+        } else if (key == keys::CtrlQ) {
+            if (quitCommand(tvx) == CommandResult::quit) return goTo(CommandResult::quit);
+        } else {
+            continue;
+        }
+        clearMessageBox(tvx);
+        drawAutoOptions(tvx);
+    }
+}
+
+}  // namespace tvx

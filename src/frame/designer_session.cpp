@@ -1,0 +1,78 @@
+#include "frame/designer_session.h"
+
+#include "analysis/analyze_design.h"
+#include "analysis/results_box.h"
+#include "frame/command_handoff.h"
+#include "frame/main_form.h"
+#include "frame/menus.h"
+#include "frame/screen_restore.h"
+#include "frame/screen_toolkit.h"
+#include "frame/start_up.h"
+
+namespace tvx {
+
+namespace {
+
+void endScreen(Tvx& tvx) {
+    TextScreen& screen = screenOf(tvx);
+    screen.setColor(7, 0);
+    screen.clear();
+}
+
+void analyseAndShow(Tvx& tvx) {
+    showWorkingNotice(tvx);
+    switch (analyzeDesign(tvx)) {
+        case AnalysisOutcome::inputError:
+            showFoldError(tvx);
+            return;
+        case AnalysisOutcome::notAnalysable:
+            showNotAnalysable(tvx);
+            return;
+        default:
+            break;
+    }
+    showImpedance(tvx);
+    showResults(tvx);
+    refreshAfterAnalysis(tvx);
+}
+
+enum class DesignEnd { restart, quit };
+
+// One design from the Select Mode menu on, until a restart or the end.
+DesignEnd runOneDesign(Tvx& tvx) {
+    showNewDesignScreen(tvx);
+    const CommandResult chosen = selectModeMenu(tvx);
+    if (chosen == CommandResult::quit) return DesignEnd::quit;
+    if (chosen == CommandResult::restart) return DesignEnd::restart;
+    const FormExit exit = runMainForm(tvx, designerSessionServices());
+    return exit == FormExit::quit ? DesignEnd::quit : DesignEnd::restart;
+}
+
+}  // namespace
+
+FormServices designerSessionServices() {
+    FormServices services = designerFormServices(handleCommandKey);
+    services.analyze = analyseAndShow;
+    return services;
+}
+
+void showNewDesignScreen(Tvx& tvx) {
+    rebuildMainScreen(tvx);
+    printIn(tvx, tvx.colours.promptColor, 25, 31, "To Main");
+}
+
+int runDesignerSession(Tvx& tvx, std::string& afterExit) {
+    StartOutcome start = startUp(tvx);
+    for (;;) {
+        if (start == StartOutcome::setupMissing) {
+            afterExit = "\n" + std::string(kSetupMessage) + "\n";
+            return 1;
+        }
+        if (runOneDesign(tvx) == DesignEnd::quit) break;
+        start = restart(tvx);
+    }
+    endScreen(tvx);
+    return 0;
+}
+
+}  // namespace tvx

@@ -1,0 +1,125 @@
+// The File Menu: get (load), save, print and delete design files.
+#include "files/file_list_dialog.h"
+#include "files/save_dialog.h"
+#include "frame/menu_keys.h"
+#include "frame/menus.h"
+#include "frame/quit_restart.h"
+#include "frame/screen_restore.h"
+#include "frame/screen_toolkit.h"
+#include "frame/unsaved_warning.h"
+#include "platform/keys.h"
+
+namespace tvx {
+
+namespace {
+
+// Saving and printing need at least a reflector spacing.
+bool canSave(const Tvx& tvx) {
+    return tvx.design.elementPosition[2] != 0;
+}
+
+void drawFileMenu(Tvx& tvx) {
+    printIn(tvx, tvx.colours.titleColor, 15, 60, " File Menu ");
+    drawMenuBottomLine(tvx);
+    printIn(tvx, tvx.colours.promptColor, 25, 38, " Esc: Exit ");
+    const bool save = canSave(tvx);
+    if (!save) drawDisabledItems(tvx, {"", "_ave this file ", "_rint this file   ", ""});
+    drawMenu(tvx, {" G", save ? " S" : "", save ? " P" : "", " D"},
+             {"et saved files", save ? "ave this file " : "", save ? "rint this file   " : "",
+              "elete a f1le  "});
+}
+
+enum class Next { stayInMenu, leave };
+struct Step {
+    Next next = Next::stayInMenu;
+    CommandResult result = CommandResult::resumeField;
+};
+Step leave(CommandResult result) {
+    return {Next::leave, result};
+}
+
+Step fileList(Tvx& tvx) {
+    switch (fileListDialog(tvx)) {
+        case FileListOutcome::loaded:
+            return leave(restoreAfterAction(tvx));
+        case FileListOutcome::quit:
+            return leave(CommandResult::quit);
+        case FileListOutcome::backToMenu:
+            break;
+    }
+    return {};
+}
+
+Step save(Tvx& tvx) {
+    clearMessageBox(tvx);
+    drawMenuBottomLine(tvx);
+    switch (saveDialog(tvx)) {
+        case SaveOutcome::saved:
+            return leave(restoreAfterEsc(tvx));
+        case SaveOutcome::quit:
+            return leave(CommandResult::quit);
+        case SaveOutcome::cancelled:
+            break;
+    }
+    return {};
+}
+
+// G: loading replaces the design, so unsaved data are offered a save first; a design
+// never saved counts as unsaved.
+Step get(Tvx& tvx) {
+    CommandState& c = tvx.commands;
+    ProgramState& st = tvx.state;
+    if (c.saveRequested != 0 || (st.designReady != 0 && st.fileName.empty())) st.unsavedChanges = 1;
+    if (st.unsavedChanges != 0 && unsavedWarningWantsSave(tvx)) {
+        c.saveRequested = 1;
+        c.loadAfterSave = 1;
+        st.unsavedChanges = 0;
+        const SaveOutcome outcome = saveDialog(tvx);
+        c.saveRequested = 0;
+        c.loadAfterSave = 0;
+        if (outcome == SaveOutcome::quit) return leave(CommandResult::quit);
+        if (outcome == SaveOutcome::cancelled) {
+            st.unsavedChanges = 1;  // nothing was saved
+            return {};
+        }
+    } else {
+        c.warningDeclined = 1;
+        c.saveRequested = 0;
+        c.loadAfterSave = 0;
+        st.unsavedChanges = 0;
+    }
+    clearMessageBox(tvx);
+    return fileList(tvx);
+}
+
+Step handleKey(Tvx& tvx, const std::string& key) {
+    if (key == "S" && canSave(tvx)) return save(tvx);
+    if (key == "G") return get(tvx);
+    if (key == "P" && canSave(tvx)) {
+        clearBottomLine(tvx);
+        return leave(restoreAfterEsc(tvx));  // the printed dimensions sheet comes later
+    }
+    if (key == "D") {
+        clearMessageBox(tvx);
+        tvx.commands.deleteFlag = true;
+        return fileList(tvx);
+    }
+    if (key == keys::Esc) return leave(restoreAfterEsc(tvx));
+    if (key == keys::CtrlQ && quitCommand(tvx) == CommandResult::quit)
+        return leave(CommandResult::quit);
+    return {};
+}
+
+}  // namespace
+
+CommandResult fileMenu(Tvx& tvx) {
+    tvx.commands.deleteFlag = false;
+    for (;;) {
+        clearMessageBox(tvx);
+        drawFileMenu(tvx);
+        const Step step = handleKey(tvx, readMenuKey(tvx, false));
+        if (step.next == Next::leave) return step.result;
+    }
+}
+
+}  // namespace tvx

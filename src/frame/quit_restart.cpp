@@ -1,0 +1,101 @@
+#include "frame/quit_restart.h"
+
+#include "files/save_dialog.h"
+#include "frame/menu_keys.h"
+#include "frame/screen_restore.h"
+#include "frame/screen_toolkit.h"
+#include "frame/unsaved_warning.h"
+#include "platform/keys.h"
+
+namespace tvx {
+
+namespace {
+
+// The save that the warning asked for, before the program ends or restarts. Nothing
+// saved (Esc, or a write that failed) means the interrupted command does not go on.
+bool savedFirst(Tvx& tvx, SaveOutcome& outcome) {
+    outcome = saveDialog(tvx);
+    if (outcome == SaveOutcome::saved) return true;
+    CommandState& c = tvx.commands;
+    c.saveRequested = 0;
+    c.loadAfterSave = 0;
+    c.restartAfterSave = 0;
+    if (outcome == SaveOutcome::cancelled) tvx.state.unsavedChanges = 1;
+    return false;
+}
+
+}  // namespace
+
+QuitAnswer confirmQuit(Tvx& tvx) {
+    printIn(tvx, tvx.colours.promptColor, 25, 5, " QUIT ?");
+    useColour(tvx, tvx.colours.blinkColor);
+    screenOf(tvx).print(" [Y/N] ");
+    tvx.commands.saveRequested = 0;
+    for (;;) {
+        const std::string key = readMenuKey(tvx, false);
+        if (key == "N" || key == keys::Esc) {
+            showBottomMessage(tvx, " Ctrl+Q: Quit ");
+            return QuitAnswer::stay;
+        }
+        if (key != "Y") continue;
+        if (tvx.state.unsavedChanges == 0 || tvx.commands.warningDeclined != 0)
+            return QuitAnswer::end;
+        if (!unsavedWarningWantsSave(tvx)) return QuitAnswer::end;
+        tvx.commands.saveRequested = 1;
+        return QuitAnswer::saveFirst;
+    }
+}
+
+CommandResult quitCommand(Tvx& tvx) {
+    switch (confirmQuit(tvx)) {
+        case QuitAnswer::stay:
+            return CommandResult::resumeField;
+        case QuitAnswer::end:
+            return CommandResult::quit;
+        case QuitAnswer::saveFirst:
+            break;
+    }
+    tvx.commands.loadAfterSave = 0;
+    tvx.commands.restartAfterSave = 0;
+    SaveOutcome outcome;
+    if (savedFirst(tvx, outcome) || outcome == SaveOutcome::quit) return CommandResult::quit;
+    return restoreAfterEsc(tvx);
+}
+
+CommandResult confirmRestart(Tvx& tvx) {
+    clearMessageBox(tvx);
+    showRestartPrompt(tvx);
+    CommandState& c = tvx.commands;
+    ProgramState& st = tvx.state;
+    for (;;) {
+        const std::string key = readMenuKey(tvx, true);
+        if (key.empty()) continue;
+        if (key == keys::CtrlQ) {
+            clearMessageBox(tvx);
+            const CommandResult result = quitCommand(tvx);
+            return result == CommandResult::quit ? result : restoreAfterEsc(tvx);
+        }
+        if (key != "R") {
+            clearMessageBox(tvx);
+            drawKeyHelp(tvx);
+            return CommandResult::resumeField;
+        }
+        // A design never saved counts as unsaved, whatever was typed since.
+        if (c.saveRequested != 0 || (st.designReady != 0 && st.fileName.empty()))
+            st.unsavedChanges = 1;
+        if (st.unsavedChanges == 0 || !unsavedWarningWantsSave(tvx)) return CommandResult::restart;
+        c.saveRequested = 1;
+        c.restartAfterSave = 1;
+        st.unsavedChanges = 0;
+        clearMessageBox(tvx);
+        SaveOutcome outcome;
+        if (savedFirst(tvx, outcome)) {
+            c.saveRequested = 0;
+            c.restartAfterSave = 0;
+            return CommandResult::restart;
+        }
+        return outcome == SaveOutcome::quit ? CommandResult::quit : restoreAfterEsc(tvx);
+    }
+}
+
+}  // namespace tvx

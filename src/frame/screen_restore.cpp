@@ -1,0 +1,83 @@
+#include "frame/screen_restore.h"
+
+#include "analysis/results_box.h"
+#include "frame/main_form.h"
+#include "frame/screen_toolkit.h"
+#include "frame/start_up.h"
+
+namespace tvx {
+
+namespace {
+
+CommandResult continueFirstPassOrField(const Tvx& tvx) {
+    return tvx.design.frequency == 0 ? CommandResult::startFirstPass : CommandResult::resumeField;
+}
+
+void highlightOpenField(Tvx& tvx) {
+    // Typed characters stay on screen as they are; only a field without them is redrawn.
+    if (!tvx.form.editText.empty()) return;
+    useHighlight(tvx);
+    showValue(tvx, static_cast<int>(tvx.state.formRow), static_cast<int>(tvx.state.formColumn),
+              tvx.form.fieldValue);
+}
+
+}  // namespace
+
+void rebuildMainScreen(Tvx& tvx) {
+    redrawScreen(tvx);
+    drawMainFrame(tvx);
+    drawAttributionLine(tvx);
+    printIn(tvx, tvx.colours.borderColor, 24, 1, repeated("─", 50));
+    drawBottomKeys(tvx);
+    drawResultsBox(tvx);
+    drawMessageBox(tvx);
+    drawStatusLine(tvx);
+    drawFileTitle(tvx, tvx.state.fileName);
+}
+
+CommandResult restoreAfterEsc(Tvx& tvx) {
+    clearMessageBox(tvx);
+    drawSeparators(tvx);
+    drawStatusLine(tvx);
+    drawKeyHelp(tvx);
+    drawBottomKeys(tvx);
+    highlightOpenField(tvx);
+    return continueFirstPassOrField(tvx);
+}
+
+CommandResult restoreAfterAction(Tvx& tvx) {
+    rebuildMainScreen(tvx);
+    if (tvx.state.designReady == 0) {
+        drawKeyHelp(tvx);
+        if (tvx.design.frequency == 0) return CommandResult::startFirstPass;
+        redrawPartialForm(tvx);
+        return CommandResult::reopenField;
+    }
+    showImpedance(tvx);
+    showResults(tvx);
+    drawBottomKeys(tvx);
+    drawForm(tvx);
+    tvx.state.designReady = 1;
+    drawStatusLine(tvx);
+    drawKeyHelp(tvx);
+    tvx.state.formRow = 4;
+    tvx.state.formColumn = 41;
+    tvx.state.labelColumn = 4;
+    return CommandResult::reopenField;
+}
+
+CommandResult applyMode(Tvx& tvx) {
+    clearMessageBox(tvx);
+    drawSeparators(tvx);
+    drawStatusLine(tvx);
+    if (tvx.state.designReady == 0) {
+        drawBottomKeys(tvx);
+        showModeIndicator(tvx);
+        return continueFirstPassOrField(tvx);
+    }
+    drawKeyHelp(tvx);
+    showModeIndicator(tvx);
+    return CommandResult::resumeField;
+}
+
+}  // namespace tvx

@@ -1,0 +1,90 @@
+// The Select Mode menu: how a new design is entered (manual, manual with tapered
+// elements, or through the Auto Options).
+#include <optional>
+
+#include "frame/menu_keys.h"
+#include "frame/menus.h"
+#include "frame/quit_restart.h"
+#include "frame/screen_restore.h"
+#include "frame/screen_toolkit.h"
+#include "platform/keys.h"
+
+namespace tvx {
+
+namespace {
+
+bool ready(const Tvx& tvx) {
+    return tvx.state.designReady != 0;
+}
+
+void drawSelectMode(Tvx& tvx) {
+    printIn(tvx, tvx.colours.titleColor, 15, 59, " Select Mode ");
+    const bool done = ready(tvx);
+    if (done) drawDisabledItems(tvx, {"", "", "_ith Tapered el's ", ""});
+    drawMenu(tvx, {" A", " M", done ? "" : " W", ""},
+             {done ? "uto Mode menu " : "uto Mode menu      ", "anual entry    ",
+              done ? "" : "ith Tapered el's ", ""});
+    useColour(tvx, tvx.colours.promptColor);
+    TextScreen& screen = screenOf(tvx);
+    screen.locate(19, 73);
+    screen.printCodes("\x11\xC4\xD9");  // Enter chooses manual entry
+    if (done) screen.printAt(17, 73, " ^A ");
+}
+
+// The A choice: the Auto Options, unless the highlight stands too far down the form
+// for the automatic re-fill of the directors.
+std::optional<CommandResult> chooseAuto(Tvx& tvx, bool openedByCtrlA) {
+    if (ready(tvx) && tvx.state.formRow > 9) {
+        clearMessageBox(tvx);
+        showHighlightError(tvx);
+        tvx.commands.highlightErrorShown = true;
+        return CommandResult::resumeField;
+    }
+    tvx.commands.autoMode = 1;
+    const AutoOptionsOutcome outcome = autoOptionsMenu(tvx, openedByCtrlA);
+    if (outcome.exit == AutoOptionsExit::toSelectMode) return std::nullopt;
+    return outcome.result;
+}
+
+}  // namespace
+
+CommandResult selectModeMenu(Tvx& tvx) {
+    CommandState& c = tvx.commands;
+    for (;;) {
+        drawSelectMode(tvx);
+        const std::string key = readMenuKey(tvx, true);
+        if (key == "M" || key == keys::Enter) {
+            c.taperedEntry = 0;
+            c.autoMode = 0;
+            tvx.state.modeCode = "M";
+            return applyMode(tvx);
+        }
+        if (key == "W" && !ready(tvx)) {
+            c.taperedEntry = 1;
+            c.autoMode = 0;
+            tvx.state.modeCode = "Mt";
+            return applyMode(tvx);
+        }
+        if (key == "A" || (key == keys::CtrlA && ready(tvx))) {
+            if (const auto result = chooseAuto(tvx, false)) return *result;
+            clearMessageBox(tvx);
+            continue;
+        }
+        if (key == keys::Esc) return applyMode(tvx);
+        if (key == keys::F1 || key == keys::F2) {
+            clearMessageBox(tvx);
+            return key == keys::F1 ? fileMenu(tvx) : optionsMenu(tvx);
+        }
+        if (key == keys::CtrlQ && quitCommand(tvx) == CommandResult::quit)
+            return CommandResult::quit;
+    }
+}
+
+CommandResult autoOptionsByCtrlA(Tvx& tvx) {
+    drawSeparators(tvx);
+    screenOf(tvx).showCursor(false);
+    if (const auto result = chooseAuto(tvx, true)) return *result;
+    return selectModeMenu(tvx);  // Esc in the Select Options dialog
+}
+
+}  // namespace tvx
