@@ -13,8 +13,8 @@ namespace tvx {
 // Joined with blanks, as the command tail the C switch is tested on.
 std::string commandTail(const std::vector<std::string>& arguments);
 
-// The designer on a console that is already attached to `tvx`: start-up, then (until
-// the menus exist) keys until Ctrl+Q. Returns the exit status; a message that must stay
+// The designer on a console that is already attached to `tvx`: start-up, the Select
+// Mode menu, the form and its commands, until the program ends. Returns the exit status; a message that must stay
 // visible after the program ends goes to `afterExit`.
 int runDesigner(Tvx& tvx, std::string& afterExit);
 
