@@ -29,8 +29,9 @@ void useUtf8Locale() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-// Home and End as many terminals (and tmux) send them, and F1-F4 in the VT220 form,
-// where the terminal description lacks them.
+// Home and End as many terminals (and tmux) send them, F1-F4 in the VT220 form and the
+// arrows in normal cursor mode (for terminals that ignore the keypad switch), where the
+// terminal description lacks them.
 void defineMissingKeys() {
     struct Sequence {
         const char* bytes;
@@ -41,6 +42,8 @@ void defineMissingKeys() {
         {"\x1b[8~", KEY_END},   {"\x1b[H", KEY_HOME},   {"\x1b[F", KEY_END},
         {"\x1bOH", KEY_HOME},   {"\x1bOF", KEY_END},    {"\x1b[11~", KEY_F(1)},
         {"\x1b[12~", KEY_F(2)}, {"\x1b[13~", KEY_F(3)}, {"\x1b[14~", KEY_F(4)},
+        {"\x1b[A", KEY_UP},     {"\x1b[B", KEY_DOWN},   {"\x1b[C", KEY_RIGHT},
+        {"\x1b[D", KEY_LEFT},
     };
     for (const Sequence& sequence : kSequences) {
         if (key_defined(sequence.bytes) == 0) define_key(sequence.bytes, sequence.code);
