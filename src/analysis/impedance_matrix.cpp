@@ -1,6 +1,7 @@
 #include "analysis/impedance_matrix.h"
 
 #include "analysis/packed_index.h"
+#include "analysis/self_impedance_terms.h"
 
 // Packs travel only between always-inlined functions of one target.
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -74,8 +75,15 @@ int tabulatePairs(const ElementGeometry& g, PairTable& t) {
 void fillImpedanceMatrix(const ElementGeometry& g, std::array<float, kPackedSlots>& re,
                          std::array<float, kPackedSlots>& im, ElementArray& distance) {
     const int n = g.n;
+    double h[kMaxElements] = {}, a[kMaxElements] = {};
     for (int i = 1; i <= n; ++i) {
-        const auto z = selfImpedance(g.trig[i], g.radius[i], g.k);
+        h[i - 1] = g.trig[i].h;
+        a[i - 1] = g.radius[i];
+    }
+    SelfTermTable terms;
+    computeSelfTerms(h, a, n, g.k, terms);
+    for (int i = 1; i <= n; ++i) {
+        const auto z = selfImpedanceFromTerms(terms, i - 1, g.trig[i].cosKh, g.trig[i].sinKh);
         const int p = packedIndex(i, i, n);
         re[p] = static_cast<float>(z.real());
         im[p] = static_cast<float>(z.imag());
@@ -95,4 +103,3 @@ void fillImpedanceMatrix(const ElementGeometry& g, std::array<float, kPackedSlot
 }
 
 }  // namespace tvx
-

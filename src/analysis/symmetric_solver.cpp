@@ -34,8 +34,10 @@ ComplexRoot pivotRoot(double a, double b) {
     return {b / (2 * im), im};
 }
 
-void factoriseSymmetric(std::array<float, kPackedSlots>& re, std::array<float, kPackedSlots>& im,
-                        int n) {
+// The row loops run over independent entries, which wider vector units can take
+// several at a time (each entry keeps its own order of operations).
+__attribute__((target_clones("avx512f", "avx2", "default"))) void factoriseSymmetric(
+    std::array<float, kPackedSlots>& re, std::array<float, kPackedSlots>& im, int n) {
     // U row by row in full storage, holding exactly the single values the packed arrays
     // receive. For row i every entry j >= i is reduced by U(m, j) U(m, i), m = 1..i-1 in
     // turn; running the m loop outside keeps each entry's order of operations (the

@@ -74,6 +74,16 @@ TVX_INLINE PackMask isTrue(PackMask v) {
     return v != 0;
 }
 
+// Whether every lane of a mask is set.
+TVX_INLINE bool allLanes(PackMask m) {
+    using Half = std::int64_t __attribute__((vector_size(32)));
+    using Quarter = std::int64_t __attribute__((vector_size(16)));
+    const Half h =
+        __builtin_shufflevector(m, m, 0, 1, 2, 3) & __builtin_shufflevector(m, m, 4, 5, 6, 7);
+    const Quarter q = __builtin_shufflevector(h, h, 0, 1) & __builtin_shufflevector(h, h, 2, 3);
+    return (q[0] & q[1]) != 0;
+}
+
 // Reduction by pi/2 in three parts (the first exact for quotients below 2^20), then the
 // classic minimax kernels on [-pi/4, pi/4].
 template <class V>
@@ -158,10 +168,8 @@ TVX_INLINE void sinCos(double x, double& sine, double& cosine) {
 
 // Eight arguments.
 TVX_INLINE void sinCos(Pack x, Pack& sine, Pack& cosine) {
-    bool inRange = true;
-    for (int l = 0; l < kPackLanes; ++l)
-        inRange &= std::fabs(x[l]) <= vm::kSinCosLimit;
-    if (inRange) return vm::sinCosKernel(x, sine, cosine);
+    if (vm::allLanes((x <= vm::kSinCosLimit) & (x >= -vm::kSinCosLimit)))
+        return vm::sinCosKernel(x, sine, cosine);
     for (int l = 0; l < kPackLanes; ++l) {
         const SinCos r = sinCos(x[l]);
         sine[l] = r.sin;
@@ -170,10 +178,8 @@ TVX_INLINE void sinCos(Pack x, Pack& sine, Pack& cosine) {
 }
 
 TVX_INLINE Pack logarithm(Pack x) {
-    bool normal = true;
-    for (int l = 0; l < kPackLanes; ++l)
-        normal &= x[l] >= 2.2250738585072014e-308 && x[l] <= 1.7976931348623157e308;
-    if (normal) return vm::logKernel(x);
+    if (vm::allLanes((x >= 2.2250738585072014e-308) & (x <= 1.7976931348623157e308)))
+        return vm::logKernel(x);
     Pack r;
     for (int l = 0; l < kPackLanes; ++l)
         r[l] = logarithm(x[l]);
@@ -184,17 +190,19 @@ TVX_INLINE double squareRoot(double x) {
     return std::sqrt(x);
 }
 
-// Correctly rounded square roots of a pack.
+// Correctly rounded square roots of a pack, two lanes at a time (the SSE2 form every
+// x86-64 processor has; the pieces stay in registers).
 TVX_INLINE Pack squareRoot(Pack x) {
 #if defined(__SSE2__)
     using Half = double __attribute__((vector_size(16)));
-    Half h[4];
-    std::memcpy(h, &x, sizeof x);
-    for (auto& part : h)
-        part = __builtin_ia32_sqrtpd(part);
-    Pack r;
-    std::memcpy(&r, h, sizeof r);
-    return r;
+    using Quarter = double __attribute__((vector_size(32)));
+    const Half a = __builtin_ia32_sqrtpd(__builtin_shufflevector(x, x, 0, 1));
+    const Half b = __builtin_ia32_sqrtpd(__builtin_shufflevector(x, x, 2, 3));
+    const Half c = __builtin_ia32_sqrtpd(__builtin_shufflevector(x, x, 4, 5));
+    const Half d = __builtin_ia32_sqrtpd(__builtin_shufflevector(x, x, 6, 7));
+    const Quarter low = __builtin_shufflevector(a, b, 0, 1, 2, 3);
+    const Quarter high = __builtin_shufflevector(c, d, 0, 1, 2, 3);
+    return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7);
 #else
     Pack r;
     for (int l = 0; l < kPackLanes; ++l)

@@ -1,0 +1,31 @@
+// The self impedance of many elements at once. Each element's ten (n, m) terms reduce
+// to six distinct ones, n = 0..2 and m = -1, 1 (the term (n, m) equals (-n, -m)
+// exactly); the six terms of all elements are computed in packs of eight, then each
+// element's weighted sum is taken in its own order.
+#pragma once
+
+#include <complex>
+
+#include "analysis/element_impedance.h"
+#include "frame/design.h"
+
+namespace tvx {
+
+inline constexpr int kSelfTerms = 6;
+inline constexpr int kSelfTermSlots = (kMaxElements * kSelfTerms + 7) / 8 * 8;
+
+struct SelfTermTable {
+    alignas(64) double h[kSelfTermSlots];  // the element's half length, per term
+    alignas(64) double a[kSelfTermSlots];  // its radius, per term
+    alignas(64) double re[kSelfTermSlots];
+    alignas(64) double im[kSelfTermSlots];
+};
+
+// Elements 0..count-1 with half lengths h[e] and radii a[e]: fills the terms.
+void computeSelfTerms(const double* h, const double* a, int count, double k, SelfTermTable& t);
+
+// The element's impedance from its six terms (slots 6 e .. 6 e + 5).
+std::complex<double> selfImpedanceFromTerms(const SelfTermTable& t, int element, double cosKh,
+                                            double sinKh);
+
+}  // namespace tvx
