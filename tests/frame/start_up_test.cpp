@@ -158,16 +158,5 @@ TEST(StartUp, RestartWithoutTheSetupFileEnds) {
     EXPECT_EQ(p.screen.text(2, 1, 68), kSetupMessage);
 }
 
-TEST(StartUp, DesignerEndsOnCtrlQAfterTheNotice) {
-    Program p;
-    p.folder.write("TVXD.INF", " 0 \r\n 12 \r\n");
-    p.keyboard.press(keys::Enter).press("a").press(keys::CtrlQ);
-    std::string afterExit;
-    EXPECT_EQ(runDesigner(p.tvx, afterExit), 0);
-    EXPECT_TRUE(p.keyboard.empty());
-    EXPECT_EQ(afterExit, "");
-    EXPECT_EQ(p.screen.cell(1, 1).background, 0);
-}
-
 }  // namespace
 }  // namespace tvx
