@@ -9,8 +9,18 @@
 namespace tvx::e2e {
 namespace {
 
-TEST(TmuxPaneTest, CommandSeesTerminalSizeTypeLocaleAndEnvironment) {
-    auto dir = freshFolder("harness");
+// Panes are locals of the tests, so they are gone (with anything still writing into
+// the folder) before the folder is removed.
+class TmuxPaneTest : public ::testing::Test {
+  protected:
+    std::filesystem::path dir = freshFolder("harness");
+    ~TmuxPaneTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+};
+
+TEST_F(TmuxPaneTest, CommandSeesTerminalSizeTypeLocaleAndEnvironment) {
     TmuxPane pane("echo \"[$TERM][$LC_ALL][$EXTRA][${NO_COLOR-unset}][$(pwd)]\"; stty size; exit 3",
                   dir, {"EXTRA=yes"});
     ASSERT_TRUE(pane.waitForExit());
@@ -22,11 +32,9 @@ TEST(TmuxPaneTest, CommandSeesTerminalSizeTypeLocaleAndEnvironment) {
     EXPECT_EQ(pane.exitStatus(), 3);
     EXPECT_EQ(pane.exitSignal(), 0);
     EXPECT_GT(pane.pid(), 0);
-    std::filesystem::remove_all(dir);
 }
 
-TEST(TmuxPaneTest, ShellTakesTextAndNamedKeys) {
-    auto dir = freshFolder("harness");
+TEST_F(TmuxPaneTest, ShellTakesTextAndNamedKeys) {
     TmuxPane pane = TmuxPane::shell(dir);
     pane.sendText("echo \"got:it's\" typedX");
     pane.sendKeys("BSpace Left Left C-d Enter");
@@ -39,37 +47,31 @@ TEST(TmuxPaneTest, ShellTakesTextAndNamedKeys) {
     pane.typeLine("exit 4");
     ASSERT_TRUE(pane.waitForExit());
     EXPECT_EQ(pane.exitStatus(), 4);
-    std::filesystem::remove_all(dir);
 }
 
-TEST(TmuxPaneTest, ProgramRunFromTheShellLeavesItUsable) {
-    auto dir = freshFolder("harness");
+TEST_F(TmuxPaneTest, ProgramRunFromTheShellLeavesItUsable) {
     TmuxPane pane = TmuxPane::shell(dir);
     pane.typeLine("stty -g > before.txt");
     ASSERT_TRUE(pane.waitForPrompt());
     pane.typeLine(shellQuote(binary("tvxsetup")) + " --defaults; echo \"status=$?\"");
     ASSERT_TRUE(pane.waitFor("status=0")) << pane.capture();
     ASSERT_TRUE(pane.waitForPrompt());
-    pane.typeLine("stty -g > after.txt; cmp before.txt after.txt && echo same-settings");
+    pane.typeLine("stty -g > after.txt; cmp before.txt after.txt && echo same-\"settings\"");
     EXPECT_TRUE(pane.waitFor("same-settings")) << pane.capture();
     EXPECT_EQ(readFile(dir / "TVXD.INF"), " 0 \r\n 12 \r\n");
     EXPECT_TRUE(std::filesystem::exists(dir / "TVX.COL"));
-    std::filesystem::remove_all(dir);
 }
 
-TEST(TmuxPaneTest, SignalEndingTheCommandIsReported) {
-    auto dir = freshFolder("harness");
+TEST_F(TmuxPaneTest, SignalEndingTheCommandIsReported) {
     TmuxPane pane("echo sleeping; exec sleep 30", dir);
     ASSERT_TRUE(pane.waitFor("sleeping"));
     pane.sendKeys("C-c");
     ASSERT_TRUE(pane.waitForExit());
     EXPECT_EQ(pane.exitSignal(), 2);
     EXPECT_EQ(pane.exitStatus(), 130);
-    std::filesystem::remove_all(dir);
 }
 
-TEST(TmuxPaneTest, PidIsTheCommandItselfAndResizeReachesIt) {
-    auto dir = freshFolder("harness");
+TEST_F(TmuxPaneTest, PidIsTheCommandItselfAndResizeReachesIt) {
     TmuxPane pane("trap 'stty size' WINCH; echo ready; while :; do sleep 0.05; done", dir);
     ASSERT_TRUE(pane.waitFor("ready"));
     pane.resize(60, 20);
@@ -77,7 +79,6 @@ TEST(TmuxPaneTest, PidIsTheCommandItselfAndResizeReachesIt) {
     ASSERT_EQ(kill(pane.pid(), SIGTERM), 0);
     ASSERT_TRUE(pane.waitForExit());
     EXPECT_EQ(pane.exitSignal(), SIGTERM);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
