@@ -127,12 +127,18 @@ void CursesTerminal::invalidate() {
     clearok(curscr, TRUE);
 }
 
+void CursesTerminal::hold(bool held) {
+    if (held_ && !held) invalidate();
+    held_ = held;
+}
+
 void CursesTerminal::present() {
     lastPresent_ = std::chrono::steady_clock::now();
     if (shown_.beepCount() != beepsRung_) {
         beepsRung_ = shown_.beepCount();
         beep();
     }
+    if (held_) return;
     if (!largeEnough()) {
         if (!noticeShown_) showSizeNotice();
         return;
@@ -212,7 +218,9 @@ void CursesTerminal::showSizeNotice() {
 }
 
 void CursesTerminal::handleResize() {
-    if (largeEnough()) {
+    if (held_) {
+        invalidate();  // the picture's owner redraws it; the text waits for release
+    } else if (largeEnough()) {
         erase();
         invalidate();
         noticeShown_ = false;

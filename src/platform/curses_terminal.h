@@ -36,6 +36,9 @@ class CursesTerminal {
     void presentThrottled();
     // The next present redraws every cell.
     void invalidate();
+    // While held, present() only rings the bell (a graphics screen is shown);
+    // releasing invalidates.
+    void hold(bool held);
 
     // The next key as a key text, waiting up to `timeoutMs` (negative: for ever, 0:
     // not at all); "" when none came. A resize is handled here and never returned,
@@ -62,6 +65,7 @@ class CursesTerminal {
     std::array<Cell, TextScreen::kRows * TextScreen::kColumns> presented_{};
     bool presentedValid_ = false;
     bool noticeShown_ = false;
+    bool held_ = false;
     int cursorState_ = -1;
     unsigned beepsRung_ = 0;
     int cellsDrawn_ = 0;

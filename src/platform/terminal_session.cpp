@@ -74,6 +74,10 @@ void TerminalSession::invalidate() {
     impl_->terminal.invalidate();
 }
 
+void TerminalSession::holdTextScreen(bool hold) {
+    impl_->terminal.hold(hold);
+}
+
 int runInTerminal(const std::function<SessionExit(TerminalSession&)>& body) {
     std::optional<TerminalSession> session;
     try {

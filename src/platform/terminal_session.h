@@ -15,12 +15,12 @@ namespace tvx {
 // Why a session could not start (not a terminal, unknown TERM ...); what() is the
 // message for the user.
 class TerminalError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class TerminalSession {
-public:
+  public:
     // Takes over the terminal. Throws TerminalError when it cannot.
     TerminalSession();
     ~TerminalSession();  // gives the terminal back as it was
@@ -40,10 +40,14 @@ public:
     // Forgets what the terminal shows, so the next present redraws every cell (after
     // a graphics screen drew over it).
     void invalidate();
+    // While held (a graphics screen is up), presenting leaves the terminal alone apart
+    // from the bell, so waiting for a key does not draw the text screen over the
+    // picture. Releasing redraws every cell at the next present.
+    void holdTextScreen(bool hold);
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

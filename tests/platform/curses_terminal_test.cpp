@@ -105,6 +105,19 @@ TEST_F(PresentTest, InvalidateRedrawsEverything) {
     EXPECT_NE(output.find("top left"), std::string::npos);
 }
 
+TEST_F(PresentTest, HeldScreenLeavesTheTerminalToAGraphicsScreen) {
+    presentAndTake();
+    terminal.hold(true);
+    screen.printAt(5, 5, "under the picture");
+    screen.beep();
+    const std::string held = presentAndTake();
+    EXPECT_EQ(held.find("under the picture"), std::string::npos);
+    EXPECT_NE(held.find('\a'), std::string::npos);
+    terminal.hold(false);
+    EXPECT_NE(presentAndTake().find("under the picture"), std::string::npos);
+    EXPECT_EQ(terminal.cellsDrawnLastPresent(), TextScreen::kRows * TextScreen::kColumns);
+}
+
 TEST_F(PresentTest, BeepsRingTheBellOnceEach) {
     presentAndTake();
     screen.beep();
