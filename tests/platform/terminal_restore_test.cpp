@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -76,8 +77,9 @@ TEST(TerminalRestoreTest, AFaultingInstructionIsCaughtToo) {
         TerminalRestore restore(pty.slaveFd(), pty.slaveFd());
         restore.setRestoreSequence("<restored>");
         makeRaw(pty.slaveFd());
-        volatile int* nowhere = nullptr;
-        *nowhere = 1;
+        // A read-only page: the write faults (and no sanitizer steps in first).
+        void* page = mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        *static_cast<volatile int*>(page) = 1;
     });
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGSEGV);
