@@ -16,14 +16,6 @@
 namespace tvx {
 namespace {
 
-void analyseAndShow(Tvx& tvx) {
-    showWorkingNotice(tvx);
-    if (analyzeDesign(tvx) != AnalysisOutcome::analysed) return;
-    showImpedance(tvx);
-    showResults(tvx);
-    refreshAfterAnalysis(tvx);
-}
-
 struct Bench {
     TextScreen screen;
     ScriptedKeyboard keyboard;
@@ -38,7 +30,7 @@ struct Bench {
         tvx.state.modeCode = "M";
         tvx.state.diameterElement = 1;
         setUnitLabels(tvx);
-        services.analyze = analyseAndShow;
+        services.analyze = [](Tvx& t) { analyzeDesign(t); };
         Design& d = tvx.design;
         d.frequency = 14.2f;
         d.directorCount = float(directors);
@@ -56,7 +48,7 @@ struct Bench {
         drawMainFrame(tvx);
         drawResultsBox(tvx);
         drawForm(tvx);
-        analyseAndShow(tvx);
+        analyzeDesign(tvx);
         tvx.state.formRow = 9;  // director 1's length
         tvx.state.formColumn = 41;
     }

@@ -1,5 +1,6 @@
 #include "analysis/analyze_design.h"
 
+#include "analysis/results_box.h"
 #include "frame/units.h"
 #include "platform/keyboard.h"
 #include "platform/number_text.h"
@@ -9,15 +10,32 @@ namespace tvx {
 
 AnalysisOutcome analyzeDesign(Tvx& tvx) {
     const bool feet = tvx.state.unitsFeet != 0;
+    const bool drawing = tvx.console.screen && tvx.console.keyboard;
     if (feet) convertToMetric(tvx.design);
     tvx.state.designReady = 1;
     tvx.state.savedFormRow = 0;
+    if (drawing) showWorkingNotice(tvx);
     tvx.state.analysedMarker = 1;
     const AnalysisSettings settings{tvx.run.optimizeMode, tvx.state.pi};
     const AnalysisOutcome outcome =
         analyseMetricDesign(tvx.design, settings, tvx.analysis, tvx.results);
-    if (outcome == AnalysisOutcome::inputError && tvx.console.screen) tvx.console.screen->beep();
+    if (drawing && outcome == AnalysisOutcome::analysed) showImpedance(tvx);
     if (feet) convertToFeet(tvx.design);
+    if (!drawing) return outcome;
+    switch (outcome) {
+        case AnalysisOutcome::analysed:
+            // Gain, ratio and array length once the design is back in its own units.
+            showResults(tvx);
+            refreshAfterAnalysis(tvx);
+            break;
+        case AnalysisOutcome::inputError:
+            tvx.console.screen->beep();
+            showFoldError(tvx);
+            break;
+        case AnalysisOutcome::notAnalysable:
+            showNotAnalysable(tvx);
+            break;
+    }
     return outcome;
 }
 

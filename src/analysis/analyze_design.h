@@ -7,8 +7,10 @@
 
 namespace tvx {
 
-// Analyses the current design. The caller shows the outcome: the results box after
-// `analysed`; `inputError` has already beeped and set the fed element's diameter to 0.
+// Analyses the current design and, when the program has a console, shows it: the
+// working notice, the results box, or the message of a design that cannot be analysed
+// (which waits for a key). On `inputError` the fed element's diameter is 0 afterwards.
+// Without a console (batch analysis) nothing is drawn.
 AnalysisOutcome analyzeDesign(Tvx& tvx);
 
 // The analysis entry of the optimisers, compensations and sweeps: takes one pending key

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "files/design_listing.h"
 #include "frame/menu_keys.h"
 #include "frame/screen_toolkit.h"
+#include "platform/design_files.h"
 #include "platform/keys.h"
 
 namespace tvx {

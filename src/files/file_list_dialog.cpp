@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "files/delete_dialog.h"
-#include "files/design_listing.h"
 #include "files/file_list_paging.h"
 #include "files/load_dialog.h"
 #include "frame/command_handoff.h"
 #include "frame/menu_keys.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_toolkit.h"
+#include "platform/design_files.h"
 #include "platform/keys.h"
 
 namespace tvx {

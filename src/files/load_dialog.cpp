@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "files/design_file.h"
-#include "files/design_listing.h"
 #include "files/text_lines.h"
 #include "frame/main_form.h"
 #include "frame/screen_toolkit.h"
+#include "platform/design_files.h"
 
 namespace tvx {
 

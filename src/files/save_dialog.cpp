@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "files/design_file.h"
-#include "files/design_listing.h"
 #include "frame/menu_keys.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_toolkit.h"
+#include "platform/design_files.h"
 #include "platform/keys.h"
 
 namespace tvx {

@@ -1,7 +1,5 @@
 #include "frame/designer_session.h"
 
-#include "analysis/analyze_design.h"
-#include "analysis/results_box.h"
 #include "frame/command_handoff.h"
 #include "frame/main_form.h"
 #include "frame/menus.h"
@@ -19,23 +17,6 @@ void endScreen(Tvx& tvx) {
     screen.clear();
 }
 
-void analyseAndShow(Tvx& tvx) {
-    showWorkingNotice(tvx);
-    switch (analyzeDesign(tvx)) {
-        case AnalysisOutcome::inputError:
-            showFoldError(tvx);
-            return;
-        case AnalysisOutcome::notAnalysable:
-            showNotAnalysable(tvx);
-            return;
-        default:
-            break;
-    }
-    showImpedance(tvx);
-    showResults(tvx);
-    refreshAfterAnalysis(tvx);
-}
-
 enum class DesignEnd { restart, quit };
 
 // One design from the Select Mode menu on, until a restart or the end.
@@ -44,17 +25,11 @@ DesignEnd runOneDesign(Tvx& tvx) {
     const CommandResult chosen = selectModeMenu(tvx);
     if (chosen == CommandResult::quit) return DesignEnd::quit;
     if (chosen == CommandResult::restart) return DesignEnd::restart;
-    const FormExit exit = runMainForm(tvx, designerSessionServices());
+    const FormExit exit = runMainForm(tvx, designerFormServices(handleCommandKey));
     return exit == FormExit::quit ? DesignEnd::quit : DesignEnd::restart;
 }
 
 }  // namespace
-
-FormServices designerSessionServices() {
-    FormServices services = designerFormServices(handleCommandKey);
-    services.analyze = analyseAndShow;
-    return services;
-}
 
 void showNewDesignScreen(Tvx& tvx) {
     rebuildMainScreen(tvx);

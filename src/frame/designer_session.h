@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "frame/main_form.h"
 #include "frame/tvx.h"
 
 namespace tvx {
@@ -12,10 +11,6 @@ namespace tvx {
 // Returns the exit status; a message that must stay visible after the program ends
 // (the set-up message) goes to `afterExit`.
 int runDesignerSession(Tvx& tvx, std::string& afterExit);
-
-// The form's services in the running designer: the command loop, and the analysis
-// followed by its results on the screen.
-FormServices designerSessionServices();
 
 // The main screen of a new design, waiting in the Select Mode menu: frame, boxes,
 // status line and "To Main" on the bottom line.

@@ -35,8 +35,9 @@ TEST(AnalyzeDesign, FeetDesignGivesTheMetricResultsAndStaysInFeet) {
 
 TEST(AnalyzeDesign, InputErrorInFeetRestoresLengthsAndUnits) {
     TextScreen screen;
+    ScriptedKeyboard keyboard;
     Tvx tvx;
-    tvx.console.screen = &screen;
+    tvx.console = {&screen, &keyboard};
     tvx.state.unitsFeet = 1;
     tvx.design = test::threeElementDesign();
     tvx.design.elementCount = 3;
@@ -48,8 +49,10 @@ TEST(AnalyzeDesign, InputErrorInFeetRestoresLengthsAndUnits) {
     tvx.design.elementDiameter[2] = 0.984f;
     tvx.design.boomCompensation = 0.2f;
     const Design designBefore = tvx.design;
+    keyboard.press(keys::Enter);  // the key the input-error message waits for
     EXPECT_EQ(analyzeDesign(tvx), AnalysisOutcome::inputError);
     EXPECT_EQ(screen.beepCount(), 1u);
+    EXPECT_TRUE(keyboard.empty());
     EXPECT_EQ(tvx.results.feedResistance, before.feedResistance);
     EXPECT_EQ(tvx.results.frontToBack, before.frontToBack);
     EXPECT_EQ(tvx.design.elementDiameter[2], 0);

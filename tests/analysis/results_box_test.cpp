@@ -115,7 +115,7 @@ TEST_F(ResultsBox, FailedAnalysisKeepsThePreviousLines) {
     tvx.design.foldedDipole = 1;
     tvx.design.foldSeparation = 20;
     keyboard.press("x");
-    testing::analyseAndShow(tvx);
+    analyzeDesign(tvx);
     EXPECT_EQ(screen.text(10, 53, 24), impedance);
     EXPECT_FLOAT_EQ(tvx.results.feedResistance, 40.43f);
     EXPECT_EQ(screen.beepCount(), 1u);

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "files/design_listing.h"
 #include "files/file_list_dialog.h"
 #include "files/save_dialog.h"
 #include "frame/menu_test_support.h"
+#include "platform/design_files.h"
 
 namespace tvx {
 namespace {

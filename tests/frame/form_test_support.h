@@ -33,23 +33,6 @@ inline void useTestColours(ColourRoles& c) {
     c.dimColor = 7;
 }
 
-// The analysis and its screen output in the order the designer shows them.
-inline void analyseAndShow(Tvx& tvx) {
-    showWorkingNotice(tvx);
-    const AnalysisOutcome outcome = analyzeDesign(tvx);
-    if (outcome == AnalysisOutcome::inputError) {
-        showFoldError(tvx);
-        return;
-    }
-    if (outcome == AnalysisOutcome::notAnalysable) {
-        showNotAnalysable(tvx);
-        return;
-    }
-    showImpedance(tvx);
-    showResults(tvx);
-    refreshAfterAnalysis(tvx);
-}
-
 struct FormRun {
     TextScreen screen;
     ScriptedKeyboard keyboard;
@@ -68,7 +51,7 @@ struct FormRun {
         tvx.state.modeCode = "M";
         tvx.state.diameterElement = 1;
         setUnitLabels(tvx);
-        services.analyze = analyseAndShow;
+        services.analyze = [](Tvx& t) { analyzeDesign(t); };
         services.commandKey = [this](Tvx&, const std::string& key) {
             commandKeys.push_back(key);
             return key == keys::CtrlQ ? CommandResult::quit : commandResult;

@@ -51,7 +51,7 @@ struct DesignerRun {
     // first (the screen then shows what waits for the next key).
     std::optional<FormExit> runForm() {
         try {
-            return runMainForm(tvx, designerSessionServices());
+            return runMainForm(tvx, designerFormServices(handleCommandKey));
         } catch (const ScriptExhausted&) {
             return std::nullopt;
         }
