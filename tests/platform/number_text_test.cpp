@@ -33,7 +33,8 @@ TEST(NumberText, StandardForm) {
         {1234567890123456.0, true, " 1234567890123456 "},
         {12345678901234567.0, true, " 1.234567890123457E+16 "},
         {1e-20, true, " 9.999999999999999E-21 "},
-        {2.53999993459 * 10.4, true, " 26.415999319736 "}, {2.0 / 3.0, true, " .6666666666666666 "},
+        {2.53999993459 * 10.4, true, " 26.415999319736 "},
+        {2.0 / 3.0, true, " .6666666666666666 "},
     };
     for (const auto& c : cases) {
         std::string got = c.isDouble ? standardFormDouble(c.value) : standardForm(float(c.value));
@@ -67,7 +68,8 @@ TEST(NumberText, FormattedFields) {
         {"_FOR CENTER FREQUENCY OF ###.## _MHZ.", {14.2}, "FOR CENTER FREQUENCY OF  14.20 MHZ."},
         {"##_:##", {5}, " 5:"},
     };
-    for (const auto& c : cases) EXPECT_EQ(formatNumber(c.templ, c.values), c.expected) << c.templ;
+    for (const auto& c : cases)
+        EXPECT_EQ(formatNumber(c.templ, c.values), c.expected) << c.templ;
 }
 
 TEST(NumberText, Reading) {
