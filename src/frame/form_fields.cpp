@@ -9,14 +9,14 @@
 namespace tvx {
 namespace {
 
-struct FieldSpec {
+struct FieldLimits {
     int labelColumn;
     const char* tag;
     float min;
     float max;
 };
 
-FieldSpec specOf(int row, int column) {
+FieldLimits limitsOf(int row, int column) {
     if (row == 4) return {4, "FREQ", 1.5f, 999.999f};
     if (row == 5 || row == 6) return {4, "LEN", 0.001f, 100};
     if (row == 7) return {4, "SPAC", 0.001f, 50};
@@ -67,15 +67,15 @@ int diameterElementOf(const Tvx& tvx) {
 }
 
 void setUpField(Tvx& tvx, int row, int column) {
-    const FieldSpec spec = specOf(row, column);
+    const FieldLimits limits = limitsOf(row, column);
     FormState& form = tvx.form;
     tvx.state.formRow = float(row);
     tvx.state.formColumn = float(column);
-    tvx.state.labelColumn = float(spec.labelColumn);
-    form.fieldTag = spec.tag;
+    tvx.state.labelColumn = float(limits.labelColumn);
+    form.fieldTag = limits.tag;
     form.fieldLabel = labelOf(tvx, row, column);
-    form.fieldMin = spec.min;
-    form.fieldMax = spec.max;
+    form.fieldMin = limits.min;
+    form.fieldMax = limits.max;
     const bool scaled = form.fieldTag != "FREQ" && form.fieldTag != "DIRS";
     if (tvx.state.unitsFeet != 0 && scaled) form.fieldMax = float(double(form.fieldMax) * 3.6);
     form.directorIndex = row >= 9 ? float(row - 8) : 1.0f;

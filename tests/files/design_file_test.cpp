@@ -4,7 +4,7 @@
 
 #include "files/text_lines.h"
 #include "frame/units.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace tvx {
 namespace {

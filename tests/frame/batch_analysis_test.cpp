@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace tvx {
 namespace {

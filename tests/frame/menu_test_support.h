@@ -14,7 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace tvx::testing {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/number_text.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace tvx {
 namespace {

@@ -5,14 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
-
-#include "files/text_lines.h"
 
 namespace tvx::test {
 
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "tvx-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -25,14 +24,19 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(path_ / name, std::ios::binary) << text;
     }
+    // The file's bytes, or "<missing>" when there is no such file.
     std::string read(const std::string& name) const {
-        return readTextFile(path_ / name).value_or("<missing>");
+        std::ifstream in(path_ / name, std::ios::binary);
+        if (!in) return "<missing>";
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
