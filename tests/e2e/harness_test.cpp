@@ -2,6 +2,8 @@
 // environment, takes keys and text, and reports exit status and cursor.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 
 #include "e2e/tmux_pane.h"
@@ -79,6 +81,20 @@ TEST_F(TmuxPaneTest, PidIsTheCommandItselfAndResizeReachesIt) {
     ASSERT_EQ(kill(pane.pid(), SIGTERM), 0);
     ASSERT_TRUE(pane.waitForExit());
     EXPECT_EQ(pane.exitSignal(), SIGTERM);
+}
+
+TEST_F(TmuxPaneTest, CommandStillRunningEndsWithThePane) {
+    int command = -1;
+    {
+        TmuxPane pane("trap '' HUP; echo stubborn; while :; do sleep 0.05; done", dir);
+        ASSERT_TRUE(pane.waitFor("stubborn"));
+        command = pane.pid();
+        ASSERT_GT(command, 0);
+    }
+    // Reaped by its parent shell once killed; give that a moment.
+    for (int i = 0; i < 100 && kill(command, 0) == 0; ++i)
+        usleep(20000);
+    EXPECT_NE(kill(command, 0), 0) << "process " << command << " outlived its pane";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "e2e/tmux_pane.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -174,9 +175,23 @@ TmuxPane::TmuxPane(TmuxPane&& other) noexcept
     other.home_.clear();
 }
 
+// A command still running when the test ends (a failed test, a hung program) is
+// hung up on like a closed terminal window, and killed if it outlives that, so no
+// test leaves processes behind.
+void TmuxPane::endCommand() const {
+    const int command = pid();
+    if (command <= 0 || exited()) return;
+    ::kill(command, SIGHUP);
+    const auto deadline = Clock::now() + std::chrono::seconds(2);
+    while (!exited() && Clock::now() < deadline)
+        pause(20);
+    if (!exited()) ::kill(command, SIGKILL);
+}
+
 TmuxPane::~TmuxPane() {
     if (!socket_.empty()) {
         try {
+            endCommand();
             tmux({"kill-server"});
         } catch (...) {
         }

@@ -80,6 +80,7 @@ class TmuxPane {
   private:
     TmuxPane() = default;
     void makeHome();
+    void endCommand() const;
     std::string wrapped(const std::string& command) const;
     void start(const std::string& command, const std::filesystem::path& dir,
                const std::vector<std::string>& env);
