@@ -28,10 +28,15 @@ void writeAll(const std::string& bytes) {
 
 }  // namespace
 
-CursesGraphicsSink::CursesGraphicsSink(std::function<void()> invalidateTextScreen, bool colour)
-    : invalidateTextScreen_(std::move(invalidateTextScreen)), colour_(colour) {}
+CursesGraphicsSink::CursesGraphicsSink(std::function<void(bool)> holdTextScreen, bool colour)
+    : holdTextScreen_(std::move(holdTextScreen)), colour_(colour) {}
+
+void CursesGraphicsSink::hold(bool held) {
+    if (holdTextScreen_) holdTextScreen_(held);
+}
 
 void CursesGraphicsSink::writeRaw(std::string_view bytes) {
+    hold(true);
     refresh();
     std::string out;
     out.reserve(bytes.size() + 64);
@@ -69,6 +74,7 @@ int CursesGraphicsSink::attributesOf(int foreground, int background, short& pair
 }
 
 void CursesGraphicsSink::drawSymbols(const SymbolGrid& grid) {
+    hold(true);
     const int rowCount = std::min(grid.rows, LINES);
     const int columnCount = std::min(grid.columns, COLS);
     for (int r = 1; r <= rowCount; ++r) {
@@ -91,7 +97,7 @@ void CursesGraphicsSink::drawSymbols(const SymbolGrid& grid) {
 void CursesGraphicsSink::restoreTextScreen() {
     erase();
     clearok(curscr, TRUE);
-    if (invalidateTextScreen_) invalidateTextScreen_();
+    hold(false);
 }
 
 int CursesGraphicsSink::columns() const {

@@ -12,10 +12,11 @@ namespace tvx {
 
 class CursesGraphicsSink : public GraphicsSink {
   public:
-    // `invalidateTextScreen` is told when the text screen must be redrawn in full
-    // (the terminal session's invalidate()). `colour` false draws attributes only.
-    explicit CursesGraphicsSink(std::function<void()> invalidateTextScreen = {},
-                                bool colour = true);
+    // `holdTextScreen` (the terminal session's holdTextScreen) is told true when a
+    // graphics screen goes up, so that waiting for a key does not paint the text screen
+    // over it, and false on the way back, which redraws the text screen in full.
+    // `colour` false draws attributes only.
+    explicit CursesGraphicsSink(std::function<void(bool)> holdTextScreen = {}, bool colour = true);
 
     // Written straight to the terminal after curses is up to date, with CR LF line
     // ends (curses turns the terminal's own newline translation off).
@@ -30,7 +31,8 @@ class CursesGraphicsSink : public GraphicsSink {
   private:
     int attributesOf(int foreground, int background, short& pair);
 
-    std::function<void()> invalidateTextScreen_;
+    std::function<void(bool)> holdTextScreen_;
+    void hold(bool held);
     bool colour_;
     std::map<std::pair<int, int>, short> pairs_;
     int nextPair_ = -1;
