@@ -14,7 +14,8 @@ struct Complex {
     double im;
 };
 
-// (a + jb) / (c + jd), written out as the reference arithmetic has it.
+// (a + jb) / (c + jd) = ((ac + bd) + j(bc - ad)) / (c^2 + d^2), term by term, so the
+// rounding is the same wherever a quotient is taken.
 inline Complex divide(double a, double b, double c, double d) {
     const double q = c * c + d * d;
     return {(a * c + b * d) / q, (b * c - a * d) / q};
