@@ -36,9 +36,8 @@ TVX_INLINE void store(double* p, Pack v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-__attribute__((target_clones("avx512f", "avx2", "default"))) void mutualImpedances(PairTable& t,
-                                                                                   int count,
-                                                                                   double k) {
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void mutualImpedances(
+    PairTable& t, int count, double k) {
     for (int b = 0; b < count; b += kPackLanes) {
         Pack r, x;
         vm::mutualImpedance(load(t.h1 + b), load(t.h2 + b), load(t.d + b), load(t.cosKh2 + b),

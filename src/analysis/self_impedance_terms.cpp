@@ -29,7 +29,7 @@ TVX_INLINE Pack sheetDistance(Pack z, Pack m, Pack a) {
     return vm::select(az < a, a, vm::select(direct < a, series, direct));
 }
 
-__attribute__((target_clones("avx512f", "avx2", "default"))) void selfTermPacks(
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void selfTermPacks(
     SelfTermTable& t, const double* nOf, const double* mOf, int slots, double k) {
     for (int b = 0; b < slots; b += kPackLanes) {
         const Pack h = load(t.h + b);

@@ -37,7 +37,7 @@ ComplexRoot pivotRoot(double a, double b) {
 
 // The row loops run over independent entries, which wider vector units can take
 // several at a time (each entry keeps its own order of operations).
-__attribute__((target_clones("avx512f", "avx2", "default"))) void factoriseSymmetric(
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void factoriseSymmetric(
     std::array<float, kPackedSlots>& re, std::array<float, kPackedSlots>& im, int n) {
     // U row by row in full storage, holding exactly the single values the packed arrays
     // receive. For row i every entry j >= i is reduced by U(m, j) U(m, i), m = 1..i-1 in

@@ -124,7 +124,8 @@ TVX_INLINE V logKernel(V x) {
     const auto bits = bitsOf(x);
     auto k = (bits >> 52) - 1023;
     V m = fromBits((bits & 0x000fffffffffffffLL) | 0x3ff0000000000000LL);
-    const auto high = m > 1.41421356237309504880;
+    // m > sqrt(2), compared as bit patterns (m is positive): see rangeMask below.
+    const auto high = bitsOf(m) > bitsOf(1.41421356237309504880);
     m = select(high, m * 0.5, m);
     k = k + (high & 1);
     const V f = m - 1.0;
@@ -144,6 +145,22 @@ TVX_INLINE V logKernel(V x) {
 }
 
 inline constexpr double kSinCosLimit = 1e6;
+
+// Lanes whose bit pattern, read as a signed integer, lies in [low, high]. For doubles
+// this orders like the values themselves when both bounds are positive, and it puts
+// negative numbers below and NaNs above. Integer comparisons are used on purpose:
+// compilers split a mask from double comparisons of a pack into eight scalar ones
+// when the pack function is a target clone, which costs more than the kernels.
+TVX_INLINE auto rangeMask(Pack x, double low, double high) {
+    const PackMask b = bitsOf(x);
+    return (b >= bitsOf(low)) & (b <= bitsOf(high));
+}
+
+// |x| <= limit for every lane (false for NaNs).
+TVX_INLINE bool allWithin(Pack x, double limit) {
+    const PackMask magnitude = bitsOf(x) & 0x7fffffffffffffffLL;
+    return allLanes(magnitude <= bitsOf(limit));
+}
 
 }  // namespace vm
 
@@ -168,8 +185,7 @@ TVX_INLINE void sinCos(double x, double& sine, double& cosine) {
 
 // Eight arguments.
 TVX_INLINE void sinCos(Pack x, Pack& sine, Pack& cosine) {
-    if (vm::allLanes((x <= vm::kSinCosLimit) & (x >= -vm::kSinCosLimit)))
-        return vm::sinCosKernel(x, sine, cosine);
+    if (vm::allWithin(x, vm::kSinCosLimit)) return vm::sinCosKernel(x, sine, cosine);
     for (int l = 0; l < kPackLanes; ++l) {
         const SinCos r = sinCos(x[l]);
         sine[l] = r.sin;
@@ -178,7 +194,7 @@ TVX_INLINE void sinCos(Pack x, Pack& sine, Pack& cosine) {
 }
 
 TVX_INLINE Pack logarithm(Pack x) {
-    if (vm::allLanes((x >= 2.2250738585072014e-308) & (x <= 1.7976931348623157e308)))
+    if (vm::allLanes(vm::rangeMask(x, 2.2250738585072014e-308, 1.7976931348623157e308)))
         return vm::logKernel(x);
     Pack r;
     for (int l = 0; l < kPackLanes; ++l)
