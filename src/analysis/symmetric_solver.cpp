@@ -1,9 +1,14 @@
 #include "analysis/symmetric_solver.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "analysis/packed_index.h"
+#include "analysis/vector_math.h"
 #include "frame/design.h"
+
+// Packs travel only between always-inlined functions of one target.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace tvx {
 
@@ -35,46 +40,83 @@ ComplexRoot pivotRoot(double a, double b) {
     return {b / (2 * im), im};
 }
 
-// The row loops run over independent entries, which wider vector units can take
-// several at a time (each entry keeps its own order of operations).
+// Rows of U in full storage, wide enough that a pack of eight entries starting at any
+// column 1..n stays inside the row.
+constexpr int kRowSlots = kMaxElements + 1 + kPackLanes;  // columns 0..n+8
+using FactorRows = double[kMaxElements + 1][kRowSlots];
+
+TVX_INLINE Pack loadPack(const double* p) {
+    Pack v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+TVX_INLINE void storePack(double* p, Pack v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Through a single and back, lane by lane: the values the packed arrays receive.
+TVX_INLINE Pack throughSingle(Pack v) {
+    using Singles = float __attribute__((vector_size(32)));
+    return __builtin_convertvector(__builtin_convertvector(v, Singles), Pack);
+}
+
+// Entry (r, j) of the working matrix loses U(m, j) U(m, r) for every finished row m,
+// m = 1..r-1 in turn. Row r holds columns r..n, then zeros through n + 8 so that the
+// spare lanes of a pack stay defined and harmless.
+TVX_INLINE void reduceRow(FactorRows& ur, FactorRows& ui, int m, int r, int n) {
+    const double br = ur[m][r];
+    const double bi = ui[m][r];
+    for (int j = r; j <= n; j += kPackLanes) {
+        const Pack cr = loadPack(&ur[m][j]);
+        const Pack ci = loadPack(&ui[m][j]);
+        storePack(&ur[r][j], loadPack(&ur[r][j]) - (cr * br - ci * bi));
+        storePack(&ui[r][j], loadPack(&ui[r][j]) - (cr * bi + ci * br));
+    }
+}
+
+// Row i, fully reduced, becomes row i of U: its pivot's root on the diagonal, the rest
+// divided by that root, every value rounded to a single as the packed arrays keep it.
+TVX_INLINE void finishRow(FactorRows& ur, FactorRows& ui, int i, int n) {
+    const ComplexRoot root = pivotRoot(ur[i][i], ui[i][i]);
+    const double dr = static_cast<float>(root.re);
+    const double di = static_cast<float>(root.im);
+    const double q = dr * dr + di * di;
+    for (int j = i; j <= n; j += kPackLanes) {
+        const Pack ar = loadPack(&ur[i][j]);
+        const Pack ai = loadPack(&ui[i][j]);
+        storePack(&ur[i][j], throughSingle((ar * dr + ai * di) / q));
+        storePack(&ui[i][j], throughSingle((ai * dr - ar * di) / q));
+    }
+    ur[i][i] = dr;
+    ui[i][i] = di;
+}
+
+// As soon as a row of U is finished it reduces all the rows below it, so the long
+// chain of dependent steps is only pivot, division and one reduction per row, while
+// the other reductions (eight entries at a time) overlap with it. Every entry still
+// takes its reductions in the order m = 1, 2, ..., which keeps the results exactly
+// those of the one-entry-at-a-time order.
 __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void factoriseSymmetric(
     std::array<float, kPackedSlots>& re, std::array<float, kPackedSlots>& im, int n) {
-    // U row by row in full storage, holding exactly the single values the packed arrays
-    // receive. For row i every entry j >= i is reduced by U(m, j) U(m, i), m = 1..i-1 in
-    // turn; running the m loop outside keeps each entry's order of operations (the
-    // diagonal's U(m, i)^2 is the j = i case) while the j loop runs over a whole row.
-    double ur[kMaxElements + 1][kMaxElements + 1];
-    double ui[kMaxElements + 1][kMaxElements + 1];
-    double ar[kMaxElements + 1];
-    double ai[kMaxElements + 1];
-    for (int i = 1; i <= n; ++i) {
-        const int row = packedIndex(i, i, n) - i;
-        for (int j = i; j <= n; ++j) {
-            ar[j] = re[row + j];
-            ai[j] = im[row + j];
+    FactorRows ur;
+    FactorRows ui;
+    for (int r = 1, p = 1; r <= n; ++r) {
+        for (int j = r; j <= n; ++j, ++p) {
+            ur[r][j] = re[p];
+            ui[r][j] = im[p];
         }
-        for (int m = 1; m < i; ++m) {
-            const double br = ur[m][i];
-            const double bi = ui[m][i];
-            for (int j = i; j <= n; ++j) {
-                ar[j] -= ur[m][j] * br - ui[m][j] * bi;
-                ai[j] -= ur[m][j] * bi + ui[m][j] * br;
-            }
+        for (int j = n + 1; j <= n + kPackLanes; ++j)
+            ur[r][j] = ui[r][j] = 0;
+    }
+    for (int i = 1, p = 1; i <= n; ++i) {
+        finishRow(ur, ui, i, n);
+        for (int j = i; j <= n; ++j, ++p) {
+            re[p] = static_cast<float>(ur[i][j]);
+            im[p] = static_cast<float>(ui[i][j]);
         }
-        const ComplexRoot root = pivotRoot(ar[i], ai[i]);
-        ur[i][i] = static_cast<float>(root.re);
-        ui[i][i] = static_cast<float>(root.im);
-        const double dr = ur[i][i];
-        const double di = ui[i][i];
-        const double q = dr * dr + di * di;
-        for (int j = i + 1; j <= n; ++j) {
-            ur[i][j] = static_cast<float>((ar[j] * dr + ai[j] * di) / q);
-            ui[i][j] = static_cast<float>((ai[j] * dr - ar[j] * di) / q);
-        }
-        for (int j = i; j <= n; ++j) {
-            re[row + j] = static_cast<float>(ur[i][j]);
-            im[row + j] = static_cast<float>(ui[i][j]);
-        }
+        for (int r = i + 1; r <= n; ++r)
+            reduceRow(ur, ui, i, r, n);
     }
 }
 
