@@ -9,9 +9,44 @@ namespace tvx {
 
 namespace {
 
-// Term slot s of an element: n = s / 2, m = -1 for even s and +1 for odd s.
-constexpr double kN[8] = {0, 0, 1, 1, 2, 2, 0, 0};
-constexpr double kM[8] = {-1, 1, -1, 1, -1, 1, -1, 1};
+// An element's six terms, t = 0..5: n = t / 2, m = -1 for even t and +1 for odd t.
+// They go to two regions of the table so that most packs need only one form of the
+// sine and cosine integrals: the near terms (small arguments, the series) and the far
+// ones (n > 0, m = -1: arguments of about 2 k n h, the rational forms). The two n = 0
+// terms come out equal to the last bit (z = 0: both distances are the radius, and the
+// phase is a zero whose sign cannot reach the products), so they share one slot.
+constexpr int kNearTerms = 3;
+constexpr int kFarTerms = 2;
+constexpr double kNearN[kNearTerms] = {0, 1, 2};  // kinds 0 (and 1), 3, 5
+constexpr double kNearM[kNearTerms] = {-1, 1, 1};
+constexpr double kFarN[kFarTerms] = {1, 2};  // kinds 2, 4
+constexpr double kFarM[kFarTerms] = {-1, -1};
+
+constexpr int roundUpToPack(int slots) {
+    return (slots + kPackLanes - 1) / kPackLanes * kPackLanes;
+}
+
+static_assert(roundUpToPack(kMaxElements * kNearTerms) + roundUpToPack(kMaxElements * kFarTerms) <=
+              kSelfTermSlots);
+
+// One region's terms for elements 0..count-1, filler in the spare lanes of its last pack.
+void fillRegion(SelfTermTable& t, double* nOf, double* mOf, int start, int terms, const double* n,
+                const double* m, const double* h, const double* a, int count) {
+    int s = start;
+    for (int e = 0; e < count; ++e) {
+        for (int i = 0; i < terms; ++i, ++s) {
+            t.h[s] = h[e];
+            t.a[s] = a[e];
+            nOf[s] = n[i];
+            mOf[s] = m[i];
+        }
+    }
+    for (; s < start + roundUpToPack(count * terms); ++s) {
+        t.h[s] = t.a[s] = 1;  // harmless filler
+        nOf[s] = 0;
+        mOf[s] = -1;
+    }
+}
 
 TVX_INLINE Pack load(const double* p) {
     Pack v;
@@ -39,7 +74,7 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void selfTer
         const Pack u = k * sheetDistance(z, m, a);
         const Pack phi = k * m * z;
         Pack si, ci, s, c;
-        vm::sineCosineIntegrals(u, si, ci);
+        vm::sineCosineIntegralsOfPack(u, si, ci);
         sinCos(phi, s, c);
         const Pack re = c * ci - s * si;
         const Pack im = s * ci + c * si;
@@ -53,31 +88,27 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void selfTer
 void computeSelfTerms(const double* h, const double* a, int count, double k, SelfTermTable& t) {
     alignas(64) double nOf[kSelfTermSlots];
     alignas(64) double mOf[kSelfTermSlots];
-    const int used = count * kSelfTerms;
-    const int slots = (used + kPackLanes - 1) / kPackLanes * kPackLanes;
-    for (int s = 0; s < slots; ++s) {
-        const int e = s < used ? s / kSelfTerms : 0;
-        t.h[s] = s < used ? h[e] : 1;  // harmless filler past the last term
-        t.a[s] = s < used ? a[e] : 1;
-        nOf[s] = kN[s % kSelfTerms];
-        mOf[s] = kM[s % kSelfTerms];
-    }
-    selfTermPacks(t, nOf, mOf, slots, k);
+    t.farStart = roundUpToPack(count * kNearTerms);
+    fillRegion(t, nOf, mOf, 0, kNearTerms, kNearN, kNearM, h, a, count);
+    fillRegion(t, nOf, mOf, t.farStart, kFarTerms, kFarN, kFarM, h, a, count);
+    selfTermPacks(t, nOf, mOf, t.farStart + roundUpToPack(count * kFarTerms), k);
 }
 
 std::complex<double> selfImpedanceFromTerms(const SelfTermTable& t, int element, double cosKh,
                                             double sinKh) {
-    const double* re = t.re + element * kSelfTerms;
-    const double* im = t.im + element * kSelfTerms;
+    // Where the terms of kinds 0..5 sit (see the regions above).
+    const int near = element * kNearTerms;
+    const int far = t.farStart + element * kFarTerms;
+    const int slotOf[6] = {near, near, far, near + 1, far + 1, near + 2};
     const double C = cosKh;
     const double weight[5] = {1, -4 * C, 4 * C * C + 2, -4 * C, 1};  // c(-2) .. c(2)
     double R = 0;
     double X = 0;
     for (int n = -2; n <= 2; ++n) {
         for (int m = -1; m <= 1; m += 2) {
-            const int slot = n >= 0 ? 2 * n + (m > 0) : 2 * -n + (m < 0);
-            R = R + weight[n + 2] * re[slot];
-            X = X - weight[n + 2] * im[slot];
+            const int slot = slotOf[n >= 0 ? 2 * n + (m > 0) : 2 * -n + (m < 0)];
+            R = R + weight[n + 2] * t.re[slot];
+            X = X - weight[n + 2] * t.im[slot];
         }
     }
     const double S2 = sinKh * sinKh;

@@ -151,9 +151,14 @@ inline constexpr double kSinCosLimit = 1e6;
 // negative numbers below and NaNs above. Integer comparisons are used on purpose:
 // compilers split a mask from double comparisons of a pack into eight scalar ones
 // when the pack function is a target clone, which costs more than the kernels.
-TVX_INLINE auto rangeMask(Pack x, double low, double high) {
-    const PackMask b = bitsOf(x);
-    return (b >= bitsOf(low)) & (b <= bitsOf(high));
+// One unsigned comparison of the offset from low does it, which stays a single vector
+// instruction where two comparisons joined by & would not.
+TVX_INLINE PackMask rangeMask(Pack x, double low, double high) {
+    using PackBits = std::uint64_t __attribute__((vector_size(64)));
+    const std::uint64_t lowBits = static_cast<std::uint64_t>(bitsOf(low));
+    const std::uint64_t width = static_cast<std::uint64_t>(bitsOf(high)) - lowBits;
+    const PackBits offset = (PackBits)x - lowBits;
+    return (PackMask)(offset <= width);
 }
 
 // |x| <= limit for every lane (false for NaNs).
