@@ -5,22 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "lit_pixels.h"
 #include "platform/framebuffer.h"
 
 namespace tvx {
 namespace {
 
-using Pixel = std::pair<int, int>;
-
-std::set<Pixel> litPixels(const Framebuffer& fb) {
-    std::set<Pixel> lit;
-    for (int y = 0; y < fb.height(); ++y) {
-        for (int x = 0; x < fb.width(); ++x) {
-            if (fb.pixel(x, y) != 0) lit.insert({x, y});
-        }
-    }
-    return lit;
-}
+using test::litPixels;
+using test::Pixel;
 
 TEST(GraphicsModes, SizesColoursAndTextGrids) {
     struct Case {

@@ -6,22 +6,14 @@
 #include <string>
 #include <utility>
 
+#include "lit_pixels.h"
 #include "platform/framebuffer.h"
 
 namespace tvx {
 namespace {
 
-using Pixel = std::pair<int, int>;
-
-std::set<Pixel> litPixels(const Framebuffer& fb) {
-    std::set<Pixel> lit;
-    for (int y = 0; y < fb.height(); ++y) {
-        for (int x = 0; x < fb.width(); ++x) {
-            if (fb.pixel(x, y) != 0) lit.insert({x, y});
-        }
-    }
-    return lit;
-}
+using test::litPixels;
+using test::Pixel;
 
 // A plot frame on the 640 x 480 screen with the pen at the plot centre.
 Framebuffer plotFrame() {

@@ -8,6 +8,8 @@ namespace tvx {
 namespace {
 
 using testing::colorsAre;
+using testing::expectPlaced;
+using testing::Placed;
 using testing::rowHolding;
 using testing::rowIsBlank;
 using testing::textAt;
@@ -39,17 +41,11 @@ TEST(BalunCalculator, LabelsTheTwoDiagrams) {
     program.choose("B", "14.2").answer(".66");
     EXPECT_FALSE(program.run());
     const TextScreen& s = program.screen;
-    struct Placed {
-        int row, column;
-        std::string text;
-    };
-    for (const Placed& p :
-         {Placed{7, 6, "Balanced output"}, Placed{21, 6, "Unbalanced in"},
-          Placed{7, 46, "200 Ω Balanced out"}, Placed{21, 45, "50 Ω Unbalanced in"},
-          Placed{22, 43, "(Use 75 Ω coax for 300 Ω Bal. out)"}}) {
-        EXPECT_EQ(textAt(s, p.row, p.column, p.text), p.text);
-        EXPECT_TRUE(colorsAre(s, p.row, p.column, 10, 7, 1)) << p.text;
-    }
+    expectPlaced(s,
+                 {Placed{7, 6, "Balanced output"}, Placed{21, 6, "Unbalanced in"},
+                  Placed{7, 46, "200 Ω Balanced out"}, Placed{21, 45, "50 Ω Unbalanced in"},
+                  Placed{22, 43, "(Use 75 Ω coax for 300 Ω Bal. out)"}},
+                 10, 7, 1);
     // Labels whose place belongs to the drawing: beside it, inside its half of the screen.
     for (const std::string label : {"<--Wire Stub (Sx)", "(Sx) connected to", "<-- coax shield"}) {
         const int row = rowHolding(s, label, 7, 22);

@@ -8,6 +8,8 @@ namespace tvx {
 namespace {
 
 using testing::colorsAre;
+using testing::expectPlaced;
+using testing::Placed;
 using testing::rowHolding;
 using testing::textAt;
 using testing::UtilitiesRun;
@@ -60,17 +62,12 @@ TEST(GammaCalculator, DrawsTheElementRodAndFeedLineWithTheirLabels) {
     program.choose("G", "14.2");
     EXPECT_FALSE(program.run());
     const TextScreen& s = program.screen;
-    struct Placed {
-        int row, column;
-        std::string text;
-    };
-    for (const Placed& p :
-         {Placed{3, 22, "THE GAMMA IMPEDANCE MATCHING SYSTEM"}, Placed{8, 17, "Driven Element"},
-          Placed{8, 40, "│ <-----(D1)-----> │"}, Placed{17, 44, "<-- (coaxial cable Feedline)"},
-          Placed{20, 18, "Dr.El./Gamma rod dia. ratio = Aprox. 3:1"}}) {
-        EXPECT_EQ(textAt(s, p.row, p.column, p.text), p.text);
-        EXPECT_TRUE(colorsAre(s, p.row, p.column, 5, 7, 1)) << p.text;
-    }
+    expectPlaced(
+        s,
+        {Placed{3, 22, "THE GAMMA IMPEDANCE MATCHING SYSTEM"}, Placed{8, 17, "Driven Element"},
+         Placed{8, 40, "│ <-----(D1)-----> │"}, Placed{17, 44, "<-- (coaxial cable Feedline)"},
+         Placed{20, 18, "Dr.El./Gamma rod dia. ratio = Aprox. 3:1"}},
+        5, 7, 1);
     std::string element;
     for (int i = 0; i < 59; ++i)
         element += "─";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/keyboard.h"
@@ -59,6 +60,21 @@ inline std::string textAt(const TextScreen& screen, int row, int column, const s
     for (unsigned char c : like)
         if ((c & 0xC0) != 0x80) ++length;
     return screen.text(row, column, length);
+}
+
+struct Placed {
+    int row, column;
+    std::string text;
+};
+
+// Each text stands at its row and column, its first `colouredCells` cells in the colours.
+inline void expectPlaced(const TextScreen& screen, std::initializer_list<Placed> texts,
+                         int colouredCells, int foreground, int background) {
+    for (const Placed& p : texts) {
+        EXPECT_EQ(textAt(screen, p.row, p.column, p.text), p.text);
+        EXPECT_TRUE(colorsAre(screen, p.row, p.column, colouredCells, foreground, background))
+            << p.text;
+    }
 }
 
 inline bool rowIsBlank(const TextScreen& screen, int row) {
