@@ -27,7 +27,8 @@ struct Bench {
         ColourRoles& c = tvx.colours;
         c = {15, 14, 13, 10, 1, 3, 0, 7, 30, 7};
         tvx.state.adapterCode = 12;
-        tvx.state.modeCode = "M";
+        tvx.state.modeCode =
+            std::string(1, 'M');  // not "M": GCC 12 misreads that assignment (-Wrestrict)
         tvx.state.diameterElement = 1;
         setUnitLabels(tvx);
         services.analyze = [](Tvx& t) { analyzeDesign(t); };

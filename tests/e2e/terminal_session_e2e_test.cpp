@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <regex>
 #include <sstream>
 
 #include "e2e/tmux_pane.h"
+#include "support/sgr_sequences.h"
 
 namespace tvx::e2e {
 namespace {
@@ -16,10 +16,8 @@ const char* kMenuText = "Menu Options";
 
 // Whether tmux's escapes for the pane set any colour (not just the default one).
 bool hasColour(const std::string& escaped) {
-    static const std::regex sgr("\x1b\\[([0-9;:]*)m");
-    for (auto it = std::sregex_iterator(escaped.begin(), escaped.end(), sgr);
-         it != std::sregex_iterator(); ++it) {
-        std::stringstream parameters((*it)[1].str());
+    for (const std::string& text : test::sgrParameterTexts(escaped)) {
+        std::stringstream parameters(text);
         for (std::string number; std::getline(parameters, number, ';');) {
             if (number.empty() || number.find(':') != std::string::npos) continue;
             const int value = std::stoi(number);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -15,17 +14,16 @@
 #include "platform/curses_terminal.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/terminal_session.h"
+#include "support/sgr_sequences.h"
 
 namespace tvx {
 namespace {
 
 // Every parameter of the SGR (attribute and colour) sequences in the output.
 std::vector<int> sgrParameters(const std::string& output) {
-    static const std::regex sgr("\x1b\\[([0-9;]*)m");
     std::vector<int> values;
-    for (auto it = std::sregex_iterator(output.begin(), output.end(), sgr);
-         it != std::sregex_iterator(); ++it) {
-        std::stringstream parameters((*it)[1].str());
+    for (const std::string& text : test::sgrParameterTexts(output)) {
+        std::stringstream parameters(text);
         for (std::string number; std::getline(parameters, number, ';');) {
             if (!number.empty()) values.push_back(std::stoi(number));
         }
@@ -145,8 +143,8 @@ TEST_F(PresentTest, MonochromeOutputUsesAttributesOnly) {
     EXPECT_FALSE(hasColourEscape(output)) << output;
     EXPECT_NE(output.find("highlighted"), std::string::npos);
     // Bold for the bright foreground, reverse for the light background, blink.
-    EXPECT_TRUE(std::regex_search(output, std::regex("\x1b\\[0;1;7m")));
-    EXPECT_TRUE(std::regex_search(output, std::regex("\x1b\\[0;1;5m")));
+    EXPECT_NE(output.find("\x1b[0;1;7m"), std::string::npos);
+    EXPECT_NE(output.find("\x1b[0;1;5m"), std::string::npos);
 }
 
 TEST_F(PresentTest, KeyWaitPresentsFirst) {
