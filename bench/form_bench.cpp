@@ -31,7 +31,6 @@ struct Bench {
             std::string(1, 'M');  // not "M": GCC 12 misreads that assignment (-Wrestrict)
         tvx.state.diameterElement = 1;
         setUnitLabels(tvx);
-        services.analyze = [](Tvx& t) { analyzeDesign(t); };
         Design& d = tvx.design;
         d.frequency = 14.2f;
         d.directorCount = float(directors);

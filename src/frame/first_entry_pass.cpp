@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "analysis/analyze_design.h"
 #include "analysis/results_box.h"
 #include "frame/field_entry.h"
 #include "frame/form_fields.h"
@@ -267,7 +268,7 @@ PhaseEnd FirstPass::run() {
     // Complete: analyse, then edit mode with the highlight on the frequency.
     tvx_.form.directorIndex = 1;
     tvx_.form.stepBackRow = tvx_.form.stepBackOrigin = tvx_.form.stepBackColumn = 0;
-    if (services_.analyze) services_.analyze(tvx_);
+    analyzeDesign(tvx_);
     tvx_.state.designReady = 1;
     if (tvx_.design.compensationState != 0) tvx_.state.unsavedChanges = 1;
     tvx_.state.formRow = kFrequency.row;

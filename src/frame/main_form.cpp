@@ -1,6 +1,5 @@
 #include "frame/main_form.h"
 
-#include "analysis/analyze_design.h"
 #include "frame/form_phases.h"
 
 namespace tvx {
@@ -8,7 +7,6 @@ namespace tvx {
 FormServices designerFormServices(CommandHandler commandKey) {
     FormServices services;
     services.commandKey = std::move(commandKey);
-    services.analyze = [](Tvx& tvx) { analyzeDesign(tvx); };
     return services;
 }
 

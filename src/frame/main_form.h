@@ -3,8 +3,8 @@
 //
 // The form owns the key loop of the program: the keys that leave it go to the command
 // loop through FormServices::commandKey. Operations of other subsystems that the form
-// starts (the analysis, and the automatic design, tapered entry and taper re-fit) are
-// reached through FormServices too, so the form runs on its own in tests. An empty
+// starts (the automatic design, tapered entry and taper re-fit) are reached through
+// FormServices too, so the form runs on its own in tests. An empty
 // service is skipped.
 #pragma once
 
@@ -19,8 +19,6 @@ struct FormServices {
     // The command loop; the program passes handleCommandKey. Without it the command
     // keys are ignored.
     CommandHandler commandKey;
-    // The analysis with its results box (analyzeDesign).
-    std::function<void(Tvx&)> analyze;
     // Re-fit of the taper schedule after a change to a taper-compensated design.
     std::function<void(Tvx&)> fitTaperTips;
     // Automatic design: default dimensions from the frequency and the director count.
@@ -32,7 +30,7 @@ struct FormServices {
     std::function<void(Tvx&)> askTaperSections;
 };
 
-// Services with the analysis of the designer (analyzeDesign) and no others.
+// Services with the designer's command loop and none of the later subsystems.
 FormServices designerFormServices(CommandHandler commandKey);
 
 enum class FormExit { restart, quit };

@@ -1,4 +1,5 @@
 // Storing an accepted value and analysing the changed design.
+#include "analysis/analyze_design.h"
 #include "frame/form_fields.h"
 #include "frame/form_phases.h"
 #include "platform/number_text.h"
@@ -9,7 +10,7 @@ void analyseAfterChange(Tvx& tvx, const FormServices& services) {
     // A changed length must reach the taper schedule before the analysis sees it.
     if (tvx.design.compensationState > 1 && tvx.state.unsavedChanges != 0 && services.fitTaperTips)
         services.fitTaperTips(tvx);
-    if (services.analyze) services.analyze(tvx);
+    analyzeDesign(tvx);
 }
 
 void storeField(Tvx& tvx, const FormServices& services) {

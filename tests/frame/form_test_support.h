@@ -51,7 +51,6 @@ struct FormRun {
         tvx.state.modeCode = "M";
         tvx.state.diameterElement = 1;
         setUnitLabels(tvx);
-        services.analyze = [](Tvx& t) { analyzeDesign(t); };
         services.commandKey = [this](Tvx&, const std::string& key) {
             commandKeys.push_back(key);
             return key == keys::CtrlQ ? CommandResult::quit : commandResult;
