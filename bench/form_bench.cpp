@@ -3,12 +3,12 @@
 // "changedCells" is how many screen cells differ afterwards: all the terminal is sent.
 #include <benchmark/benchmark.h>
 
-#include "analysis/analyze_design.h"
-#include "analysis/results_box.h"
+#include "screen/analyze_design.h"
+#include "screen/results_box.h"
 #include "frame/form_phases.h"
 #include "frame/main_form.h"
-#include "frame/screen_toolkit.h"
-#include "frame/units.h"
+#include "screen/screen_toolkit.h"
+#include "model/units.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
@@ -30,7 +30,7 @@ struct Bench {
         tvx.state.modeCode =
             std::string(1, 'M');  // not "M": GCC 12 misreads that assignment (-Wrestrict)
         tvx.state.diameterElement = 1;
-        setUnitLabels(tvx);
+        setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
         Design& d = tvx.design;
         d.frequency = 14.2f;
         d.directorCount = float(directors);

@@ -6,7 +6,7 @@
 #include "analysis/forward_gain.h"
 #include "analysis/impedance_matrix.h"
 #include "analysis/symmetric_solver.h"
-#include "platform/number_text.h"
+#include "model/number_text.h"
 
 namespace tvx {
 

@@ -3,8 +3,8 @@
 // and front-to-back ratio. It works only in the fixed arrays of the records.
 #pragma once
 
-#include "frame/design.h"
-#include "frame/results.h"
+#include "model/design.h"
+#include "model/results.h"
 
 namespace tvx {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "analysis/element_impedance.h"
-#include "frame/results.h"
+#include "model/results.h"
 
 namespace tvx {
 

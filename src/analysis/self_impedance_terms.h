@@ -7,7 +7,7 @@
 #include <complex>
 
 #include "analysis/element_impedance.h"
-#include "frame/design.h"
+#include "model/design.h"
 
 namespace tvx {
 

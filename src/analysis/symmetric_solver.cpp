@@ -5,7 +5,7 @@
 
 #include "analysis/packed_index.h"
 #include "analysis/vector_math.h"
-#include "frame/design.h"
+#include "model/design.h"
 
 // Packs travel only between always-inlined functions of one target.
 #pragma GCC diagnostic ignored "-Wpsabi"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "frame/results.h"
+#include "model/results.h"
 
 namespace tvx {
 

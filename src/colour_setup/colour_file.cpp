@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/atomic_file.h"
-#include "platform/number_text.h"
+#include "model/number_text.h"
 
 namespace tvx {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "colour_setup/colour_stepping.h"
-#include "platform/number_text.h"
+#include "model/number_text.h"
 
 namespace tvx {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "frame/menu_keys.h"
-#include "frame/screen_toolkit.h"
+#include "screen/menu_keys.h"
+#include "screen/screen_toolkit.h"
 #include "platform/design_files.h"
 #include "platform/keys.h"
 

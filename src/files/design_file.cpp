@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "files/text_lines.h"
-#include "frame/units.h"
+#include "platform/text_lines.h"
+#include "model/units.h"
 #include "platform/atomic_file.h"
-#include "platform/number_text.h"
+#include "model/number_text.h"
 
 namespace tvx {
 

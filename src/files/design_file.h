@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/tvx.h"
+#include "program/tvx.h"
 
 namespace tvx {
 

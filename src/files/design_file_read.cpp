@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "files/design_file.h"
-#include "files/text_lines.h"
-#include "frame/units.h"
-#include "platform/number_text.h"
+#include "platform/text_lines.h"
+#include "model/units.h"
+#include "model/number_text.h"
 
 namespace tvx {
 

@@ -7,10 +7,8 @@
 #include "files/delete_dialog.h"
 #include "files/file_list_paging.h"
 #include "files/load_dialog.h"
-#include "frame/command_handoff.h"
-#include "frame/menu_keys.h"
-#include "frame/quit_restart.h"
-#include "frame/screen_toolkit.h"
+#include "screen/menu_keys.h"
+#include "screen/screen_toolkit.h"
 #include "platform/design_files.h"
 #include "platform/keys.h"
 
@@ -150,7 +148,6 @@ struct ListDialog {
             return std::nullopt;
         }
         typed = name;
-        showLoadedDesign(tvx);
         return FileListOutcome::loaded;
     }
 };
@@ -169,7 +166,7 @@ bool editListName(std::string& name, const std::string& key) {
     return true;
 }
 
-FileListOutcome fileListDialog(Tvx& tvx) {
+FileListOutcome fileListDialog(Tvx& tvx, const QuitCommand& quitCommand) {
     tvx.commands.autoMode = 0;
     ListDialog dialog{tvx, listDesignNames(tvx.environment.folder), {}, {}, false};
     dialog.cursor.nameCount = static_cast<int>(dialog.names.size());
@@ -186,7 +183,7 @@ FileListOutcome fileListDialog(Tvx& tvx) {
             drawStatusLine(tvx);
             return FileListOutcome::backToMenu;
         } else if (key == keys::CtrlQ) {
-            if (quitCommand(tvx) == CommandResult::quit) return FileListOutcome::quit;
+            if (quitCommand(tvx)) return FileListOutcome::quit;
             dialog.drawAll();
         } else if (key == keys::Enter) {
             if (const auto outcome = dialog.choose()) {

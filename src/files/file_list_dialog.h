@@ -2,17 +2,24 @@
 // tvx.commands.deleteFlag set): pages of names to pick with the arrows, or a typed name.
 #pragma once
 
-#include "frame/tvx.h"
+#include <functional>
+#include <string>
+
+#include "program/tvx.h"
 
 namespace tvx {
 
 enum class FileListOutcome {
-    loaded,      // a design was loaded; the form takes it up (showLoadedDesign)
+    loaded,      // a design was loaded; the caller shows it and hands it to the form
     backToMenu,  // Esc, or a file was deleted (or kept): back to the File Menu
     quit,        // Ctrl+Q was confirmed: the program ends
 };
 
-FileListOutcome fileListDialog(Tvx& tvx);
+// Ctrl+Q in the list: the quit confirmation with the save it may ask for; true when
+// the program is to end. The list is drawn again when it goes on.
+using QuitCommand = std::function<bool(Tvx&)>;
+
+FileListOutcome fileListDialog(Tvx& tvx, const QuitCommand& quitCommand);
 
 // Name entry of the list: keys "0" to "Z" (upper-cased) while the name is shorter than
 // 8 characters; Backspace takes the last one off. False for every other key.

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "files/design_file.h"
-#include "files/text_lines.h"
-#include "frame/main_form.h"
-#include "frame/screen_toolkit.h"
+#include "platform/text_lines.h"
 #include "platform/design_files.h"
 
 namespace tvx {
@@ -45,26 +43,6 @@ bool loadDesignFile(Tvx& tvx, const std::string& name) {
     tvx.commands.taperedEntry = 0;
     tvx.commands.autoMode = 0;
     return true;
-}
-
-void showLoadedDesign(Tvx& tvx) {
-    ProgramState& st = tvx.state;
-    showModeIndicator(tvx);
-    clearMessageBox(tvx);
-    clearFormArea(tvx);
-    drawResultsBox(tvx);
-    drawMessageBox(tvx);
-    drawStatusLine(tvx);
-    st.designReady = 0;
-    st.diameterElement = 1;
-    tvx.form.diameterPrefix = "Rfl ";
-    drawForm(tvx);
-    st.designReady = 1;
-    drawStatusLine(tvx);
-    st.formRow = 4;
-    st.formColumn = 41;
-    st.labelColumn = 4;
-    tvx.commands.forcedEnter = 1;
 }
 
 }  // namespace tvx

@@ -3,17 +3,12 @@
 
 #include <string>
 
-#include "frame/tvx.h"
+#include "program/tvx.h"
 
 namespace tvx {
 
 // Reads design `name` (any case) from the working folder into the design. False, with
 // nothing changed, when the file is missing or unreadable or does not hold a design.
 bool loadDesignFile(Tvx& tvx, const std::string& name);
-
-// The screen after a load: the form redrawn from the loaded values with the highlight
-// on the frequency field, and the form's next key forced to Enter so that the design is
-// stored and analysed.
-void showLoadedDesign(Tvx& tvx);
 
 }  // namespace tvx

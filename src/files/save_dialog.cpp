@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "files/design_file.h"
-#include "frame/menu_keys.h"
-#include "frame/quit_restart.h"
-#include "frame/screen_toolkit.h"
+#include "screen/menu_keys.h"
+#include "screen/quit_prompt.h"
+#include "screen/screen_toolkit.h"
 #include "platform/design_files.h"
 #include "platform/keys.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/tvx.h"
+#include "program/tvx.h"
 
 namespace tvx {
 

@@ -2,11 +2,11 @@
 // automatic design) and the Select Options dialog of the automatic design.
 #include <optional>
 
-#include "frame/menu_keys.h"
+#include "screen/menu_keys.h"
 #include "frame/menus.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
-#include "frame/screen_toolkit.h"
+#include "screen/screen_toolkit.h"
 #include "platform/keys.h"
 
 namespace tvx {

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "analysis/analyze_design.h"
+#include "screen/analyze_design.h"
 #include "files/design_file.h"
-#include "files/text_lines.h"
-#include "frame/tvx.h"
+#include "platform/text_lines.h"
+#include "program/tvx.h"
 
 namespace tvx {
 

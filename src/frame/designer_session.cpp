@@ -4,7 +4,7 @@
 #include "frame/main_form.h"
 #include "frame/menus.h"
 #include "frame/screen_restore.h"
-#include "frame/screen_toolkit.h"
+#include "screen/screen_toolkit.h"
 #include "frame/start_up.h"
 
 namespace tvx {

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "frame/form_fields.h"
-#include "frame/screen_toolkit.h"
+#include "screen/screen_toolkit.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
-#include "platform/number_text.h"
+#include "model/number_text.h"
 
 namespace tvx {
 namespace {

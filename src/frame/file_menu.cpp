@@ -1,12 +1,13 @@
 // The File Menu: get (load), save, print and delete design files.
 #include "files/file_list_dialog.h"
 #include "files/save_dialog.h"
-#include "frame/menu_keys.h"
+#include "screen/menu_keys.h"
+#include "frame/main_form.h"
 #include "frame/menus.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
-#include "frame/screen_toolkit.h"
-#include "frame/unsaved_warning.h"
+#include "screen/screen_toolkit.h"
+#include "screen/unsaved_warning.h"
 #include "platform/keys.h"
 
 namespace tvx {
@@ -38,8 +39,35 @@ Step leave(CommandResult result) {
     return {Next::leave, result};
 }
 
+// The screen after a load: the form redrawn from the loaded values with the highlight
+// on the frequency field, and the form's next key forced to Enter so that the design is
+// stored and analysed.
+void showLoadedDesign(Tvx& tvx) {
+    ProgramState& st = tvx.state;
+    showModeIndicator(tvx);
+    clearMessageBox(tvx);
+    clearFormArea(tvx);
+    drawResultsBox(tvx);
+    drawMessageBox(tvx);
+    drawStatusLine(tvx);
+    st.designReady = 0;
+    st.diameterElement = 1;
+    tvx.form.diameterPrefix = "Rfl ";
+    drawForm(tvx);
+    st.designReady = 1;
+    drawStatusLine(tvx);
+    st.formRow = 4;
+    st.formColumn = 41;
+    st.labelColumn = 4;
+    tvx.commands.forcedEnter = 1;
+}
+
+bool quitConfirmed(Tvx& tvx) {
+    return quitCommand(tvx) == CommandResult::quit;
+}
+
 Step fileList(Tvx& tvx) {
-    switch (fileListDialog(tvx)) {
+    switch (fileListCommand(tvx)) {
         case FileListOutcome::loaded:
             return leave(restoreAfterAction(tvx));
         case FileListOutcome::quit:
@@ -111,6 +139,12 @@ Step handleKey(Tvx& tvx, const std::string& key) {
 }
 
 }  // namespace
+
+FileListOutcome fileListCommand(Tvx& tvx) {
+    const FileListOutcome outcome = fileListDialog(tvx, quitConfirmed);
+    if (outcome == FileListOutcome::loaded) showLoadedDesign(tvx);
+    return outcome;
+}
 
 CommandResult fileMenu(Tvx& tvx) {
     tvx.commands.deleteFlag = false;

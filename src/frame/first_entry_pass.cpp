@@ -5,14 +5,14 @@
 #include <cmath>
 #include <optional>
 
-#include "analysis/analyze_design.h"
-#include "analysis/results_box.h"
+#include "screen/analyze_design.h"
+#include "screen/results_box.h"
 #include "frame/field_entry.h"
 #include "frame/form_fields.h"
 #include "frame/form_phases.h"
-#include "frame/screen_toolkit.h"
+#include "screen/screen_toolkit.h"
 #include "platform/keyboard.h"
-#include "platform/number_text.h"
+#include "model/number_text.h"
 
 namespace tvx {
 namespace {

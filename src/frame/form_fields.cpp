@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/screen_toolkit.h"
-#include "platform/number_text.h"
+#include "screen/screen_toolkit.h"
+#include "model/number_text.h"
 
 namespace tvx {
 namespace {

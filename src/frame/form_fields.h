@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "frame/tvx.h"
+#include "program/tvx.h"
 
 namespace tvx {
 

@@ -3,7 +3,7 @@
 
 #include "frame/command_handoff.h"
 #include "frame/main_form.h"
-#include "frame/tvx.h"
+#include "program/tvx.h"
 
 namespace tvx {
 

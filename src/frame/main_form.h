@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "frame/command_handoff.h"
-#include "frame/tvx.h"
+#include "program/tvx.h"
 
 namespace tvx {
 

@@ -2,8 +2,9 @@
 // one is open only its keys and Ctrl+Q are read. Each returns where the form goes next.
 #pragma once
 
+#include "files/file_list_dialog.h"
 #include "frame/command_handoff.h"
-#include "frame/tvx.h"
+#include "program/tvx.h"
 
 namespace tvx {
 
@@ -14,6 +15,10 @@ CommandResult autoOptionsByCtrlA(Tvx& tvx);
 
 // F1: get, save, print, delete.
 CommandResult fileMenu(Tvx& tvx);
+
+// The file list as the File Menu opens it: Ctrl+Q runs the quit command, and a design
+// that was loaded is shown on the form with its next key forced to Enter.
+FileListOutcome fileListCommand(Tvx& tvx);
 
 // F2: units, fed element, scaler, element compensation, antenna view.
 CommandResult optionsMenu(Tvx& tvx);

@@ -1,12 +1,13 @@
 // The Options Menu: units, fed element, scaler, element compensation, antenna view.
 #include <optional>
 
-#include "frame/menu_keys.h"
+#include "screen/menu_keys.h"
 #include "frame/menus.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
-#include "frame/screen_toolkit.h"
-#include "frame/units.h"
+#include "screen/screen_toolkit.h"
+#include "frame/unit_switch.h"
+#include "model/units.h"
 #include "platform/keys.h"
 
 namespace tvx {
@@ -46,7 +47,7 @@ void drawOptionsMenu(Tvx& tvx) {
 
 void switchUnitsCommand(Tvx& tvx) {
     switchUnits(tvx);
-    setUnitLabels(tvx);
+    setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
     tvx.state.diameterElement = 1;
     tvx.form.diameterPrefix = "Rfl ";
 }

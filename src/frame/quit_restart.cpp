@@ -1,10 +1,11 @@
 #include "frame/quit_restart.h"
 
 #include "files/save_dialog.h"
-#include "frame/menu_keys.h"
+#include "screen/menu_keys.h"
+#include "screen/quit_prompt.h"
+#include "screen/unsaved_warning.h"
 #include "frame/screen_restore.h"
-#include "frame/screen_toolkit.h"
-#include "frame/unsaved_warning.h"
+#include "screen/screen_toolkit.h"
 #include "platform/keys.h"
 
 namespace tvx {
@@ -25,26 +26,6 @@ bool savedFirst(Tvx& tvx, SaveOutcome& outcome) {
 }
 
 }  // namespace
-
-QuitAnswer confirmQuit(Tvx& tvx) {
-    printIn(tvx, tvx.colours.promptColor, 25, 5, " QUIT ?");
-    useColour(tvx, tvx.colours.blinkColor);
-    screenOf(tvx).print(" [Y/N] ");
-    tvx.commands.saveRequested = 0;
-    for (;;) {
-        const std::string key = readMenuKey(tvx, false);
-        if (key == "N" || key == keys::Esc) {
-            showBottomMessage(tvx, " Ctrl+Q: Quit ");
-            return QuitAnswer::stay;
-        }
-        if (key != "Y") continue;
-        if (tvx.state.unsavedChanges == 0 || tvx.commands.warningDeclined != 0)
-            return QuitAnswer::end;
-        if (!unsavedWarningWantsSave(tvx)) return QuitAnswer::end;
-        tvx.commands.saveRequested = 1;
-        return QuitAnswer::saveFirst;
-    }
-}
 
 CommandResult quitCommand(Tvx& tvx) {
     switch (confirmQuit(tvx)) {

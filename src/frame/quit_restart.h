@@ -2,19 +2,10 @@
 #pragma once
 
 #include "frame/command_handoff.h"
-#include "frame/tvx.h"
+#include "program/tvx.h"
+#include "screen/quit_prompt.h"
 
 namespace tvx {
-
-enum class QuitAnswer {
-    stay,       // N or Esc: the bottom line shows " Ctrl+Q: Quit " again
-    end,        // the program ends now
-    saveFirst,  // F1 at the unsaved-data warning: save, then end
-};
-
-// " QUIT ? [Y/N] " on the bottom line; the unsaved-data warning after Y when the design
-// holds unsaved changes the user has not already declined to save.
-QuitAnswer confirmQuit(Tvx& tvx);
 
 // The whole Ctrl+Q command: the confirmation and, when asked for, the save before the
 // end. `quit` when the program must end; `resumeField` when it goes on (the caller

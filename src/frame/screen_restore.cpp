@@ -1,8 +1,8 @@
 #include "frame/screen_restore.h"
 
-#include "analysis/results_box.h"
+#include "screen/results_box.h"
 #include "frame/main_form.h"
-#include "frame/screen_toolkit.h"
+#include "screen/screen_toolkit.h"
 #include "frame/start_up.h"
 
 namespace tvx {

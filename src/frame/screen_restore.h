@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/command_handoff.h"
-#include "frame/tvx.h"
+#include "program/tvx.h"
 
 namespace tvx {
 

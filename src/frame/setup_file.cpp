@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "files/text_lines.h"
+#include "platform/text_lines.h"
 #include "platform/atomic_file.h"
-#include "platform/number_text.h"
+#include "model/number_text.h"
 
 namespace tvx {
 

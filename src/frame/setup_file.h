@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "frame/tvx.h"
+#include "program/tvx.h"
 
 namespace tvx {
 

@@ -6,7 +6,7 @@
 #include "colour_setup/colour_file.h"
 #include "frame/setup_file.h"
 #include "frame/start_up_notice.h"
-#include "frame/units.h"
+#include "model/units.h"
 #include "platform/text_screen.h"
 
 namespace tvx {
@@ -65,7 +65,7 @@ void finishStartUp(Tvx& tvx) {
     ProgramState& st = tvx.state;
     tvx.colours.blinkColor = tvx.colours.promptColor + 16;
     st.bottomKeyText = " Ctrl+Q: Quit ";
-    setUnitLabels(tvx);
+    setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
     st.autoSpacingFactor = 1;
     st.autoLengthFactor = 0.99f;
     tvx.design = Design{};
@@ -78,7 +78,7 @@ void finishStartUp(Tvx& tvx) {
     st.panelColumn = 50;
     st.sweepStep = 1;
     st.graphColor = 10;
-    setUnitLabels(tvx);
+    setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
     TextScreen& s = *tvx.console.screen;
     s.setColor(tvx.colours.promptColor, tvx.colours.backgroundColor);
     s.printAt(25, 31, "To Main");

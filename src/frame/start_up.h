@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "frame/tvx.h"
+#include "program/tvx.h"
 
 namespace tvx {
 

@@ -1,7 +1,7 @@
 // The notice shown once when the designer starts.
 #pragma once
 
-#include "frame/tvx.h"
+#include "program/tvx.h"
 
 namespace tvx {
 

@@ -1,8 +1,8 @@
 // Storing an accepted value and analysing the changed design.
-#include "analysis/analyze_design.h"
+#include "screen/analyze_design.h"
 #include "frame/form_fields.h"
 #include "frame/form_phases.h"
-#include "platform/number_text.h"
+#include "model/number_text.h"
 
 namespace tvx {
 

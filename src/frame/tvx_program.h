@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/tvx.h"
+#include "program/tvx.h"
 
 namespace tvx {
 

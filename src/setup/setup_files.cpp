@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "platform/atomic_file.h"
-#include "platform/number_text.h"
+#include "model/number_text.h"
 
 namespace tvx {
 namespace {

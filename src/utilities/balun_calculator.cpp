@@ -1,4 +1,4 @@
-#include "platform/number_text.h"
+#include "model/number_text.h"
 #include "utilities/calculator_formulas.h"
 #include "utilities/calculators.h"
 #include "utilities/diagram_pieces.h"

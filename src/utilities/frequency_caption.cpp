@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/number_text.h"
+#include "model/number_text.h"
 
 namespace tvx {
 namespace {

@@ -1,6 +1,6 @@
 #include "utilities/result_text.h"
 
-#include "platform/number_text.h"
+#include "model/number_text.h"
 #include "utilities/calculator_formulas.h"
 
 namespace tvx {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/number_text.h"
+#include "model/number_text.h"
 #include "utilities/calculators.h"
 #include "utilities/utility_keys.h"
 #include "utilities/value_entry.h"

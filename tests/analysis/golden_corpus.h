@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/design.h"
+#include "model/design.h"
 
 namespace tvx::test {
 

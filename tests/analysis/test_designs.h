@@ -1,7 +1,7 @@
 // Designs the analysis tests share.
 #pragma once
 
-#include "frame/design.h"
+#include "model/design.h"
 
 namespace tvx::test {
 

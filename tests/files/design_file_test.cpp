@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "files/text_lines.h"
-#include "frame/units.h"
+#include "platform/text_lines.h"
+#include "model/units.h"
 #include "support/temp_folder.h"
 
 namespace tvx {

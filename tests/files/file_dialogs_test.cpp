@@ -10,6 +10,7 @@
 #include "files/file_list_dialog.h"
 #include "files/save_dialog.h"
 #include "frame/menu_test_support.h"
+#include "frame/menus.h"
 #include "platform/design_files.h"
 
 namespace tvx {
@@ -33,7 +34,7 @@ void writeDesigns(const DesignerRun& run, int count) {
 void openList(DesignerRun& run, bool deleting = false) {
     run.tvx.commands.deleteFlag = deleting;
     try {
-        fileListDialog(run.tvx);
+        fileListCommand(run.tvx);
     } catch (const ScriptExhausted&) {
     }
 }
@@ -155,7 +156,7 @@ TEST(FileList, EscReturnsToTheMenu) {
     writeDesigns(run, 3);
     run.type("ab").press(keys::Esc);
     run.tvx.commands.deleteFlag = false;
-    EXPECT_EQ(fileListDialog(run.tvx), FileListOutcome::backToMenu);
+    EXPECT_EQ(fileListCommand(run.tvx), FileListOutcome::backToMenu);
 }
 
 // ---- Loading ------------------------------------------------------------------------
@@ -164,7 +165,7 @@ TEST(LoadDialog, HighlightedNameLoadsAndForcesEnter) {
     DesignerRun run;
     writeDesigns(run, 2);
     run.press(keys::Down).press(keys::Enter);
-    EXPECT_EQ(fileListDialog(run.tvx), FileListOutcome::loaded);
+    EXPECT_EQ(fileListCommand(run.tvx), FileListOutcome::loaded);
     EXPECT_EQ(run.tvx.state.fileName, "D102");
     EXPECT_FLOAT_EQ(run.tvx.design.frequency, 14.2f);
     EXPECT_EQ(run.tvx.design.elementCount, 3);
@@ -179,7 +180,7 @@ TEST(LoadDialog, ATypedNameInAnotherCaseIsFound) {
     DesignerRun run;
     run.folder.write("yagi.ant", kThreeElementFile);
     run.type("yagi").press(keys::Enter);
-    EXPECT_EQ(fileListDialog(run.tvx), FileListOutcome::loaded);
+    EXPECT_EQ(fileListCommand(run.tvx), FileListOutcome::loaded);
     EXPECT_EQ(run.tvx.state.fileName, "YAGI");
 }
 
@@ -187,7 +188,7 @@ TEST(LoadDialog, FeetUnitsConvertTheMetricFile) {
     DesignerRun run(true);
     run.folder.write("YAGI.ANT", kThreeElementFile);
     run.press(keys::Enter);
-    EXPECT_EQ(fileListDialog(run.tvx), FileListOutcome::loaded);
+    EXPECT_EQ(fileListCommand(run.tvx), FileListOutcome::loaded);
     EXPECT_NEAR(run.tvx.design.elementLength[1], 10.5634 * 3.2808399, 1e-4);
     EXPECT_NEAR(run.tvx.design.elementDiameter[1], 25 * 0.03937008, 1e-5);
 }
@@ -242,7 +243,7 @@ TEST(DeleteDialog, ConfirmedDeletesEscKeeps) {
     writeDesigns(run, 2);
     run.press(keys::Enter).press(keys::Enter);
     run.tvx.commands.deleteFlag = true;
-    EXPECT_EQ(fileListDialog(run.tvx), FileListOutcome::backToMenu);
+    EXPECT_EQ(fileListCommand(run.tvx), FileListOutcome::backToMenu);
     EXPECT_FALSE(std::filesystem::exists(run.folder.path() / "D101.ANT"));
     EXPECT_FALSE(run.tvx.commands.deleteFlag);
 
@@ -258,7 +259,7 @@ TEST(DeleteDialog, ConfirmedDeletesEscKeeps) {
     writeDesigns(escaped, 2);
     escaped.press(keys::Enter).press(keys::Esc);
     escaped.tvx.commands.deleteFlag = true;
-    EXPECT_EQ(fileListDialog(escaped.tvx), FileListOutcome::backToMenu);
+    EXPECT_EQ(fileListCommand(escaped.tvx), FileListOutcome::backToMenu);
     EXPECT_TRUE(std::filesystem::exists(escaped.folder.path() / "D101.ANT"));
 }
 
@@ -268,7 +269,7 @@ TEST(DeleteDialog, ConfirmedDeletesEscKeeps) {
 void makeDesign(DesignerRun& run) {
     run.folder.write("SRC.ANT", kThreeElementFile);
     run.press(keys::Enter);
-    ASSERT_EQ(fileListDialog(run.tvx), FileListOutcome::loaded);
+    ASSERT_EQ(fileListCommand(run.tvx), FileListOutcome::loaded);
     std::filesystem::remove(run.folder.path() / "SRC.ANT");
     run.tvx.state.fileName.clear();
     run.tvx.state.unsavedChanges = 1;

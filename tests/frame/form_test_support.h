@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analyze_design.h"
-#include "analysis/results_box.h"
+#include "screen/analyze_design.h"
+#include "screen/results_box.h"
 #include "frame/main_form.h"
-#include "frame/screen_toolkit.h"
-#include "frame/tvx.h"
-#include "frame/units.h"
+#include "screen/screen_toolkit.h"
+#include "program/tvx.h"
+#include "model/units.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
@@ -50,7 +50,7 @@ struct FormRun {
         tvx.state.adapterCode = 12;
         tvx.state.modeCode = "M";
         tvx.state.diameterElement = 1;
-        setUnitLabels(tvx);
+        setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
         services.commandKey = [this](Tvx&, const std::string& key) {
             commandKeys.push_back(key);
             return key == keys::CtrlQ ? CommandResult::quit : commandResult;

@@ -7,7 +7,7 @@
 
 #include "form_test_support.h"
 #include "frame/field_entry.h"
-#include "platform/number_text.h"
+#include "model/number_text.h"
 
 namespace tvx {
 namespace {

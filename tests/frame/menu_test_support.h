@@ -9,8 +9,8 @@
 #include "frame/command_handoff.h"
 #include "frame/designer_session.h"
 #include "frame/main_form.h"
-#include "frame/screen_toolkit.h"
-#include "frame/units.h"
+#include "screen/screen_toolkit.h"
+#include "model/units.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
@@ -40,7 +40,7 @@ struct DesignerRun {
         st.autoLengthFactor = 0.99f;
         st.noticeShown = true;
         folder.write("TVXD.INF", feet ? " 1 \r\n 12 \r\n" : " 0 \r\n 12 \r\n");
-        setUnitLabels(tvx);
+        setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
         drawMainFrame(tvx);
         drawResultsBox(tvx);
         drawMessageBox(tvx);

@@ -1,0 +1,56 @@
+// Everything the designer program holds, in one aggregate passed by reference.
+//
+// A test builds a fresh program with `Tvx tvx;` and, when it draws or reads keys,
+// `tvx.console = {&screen, &keyboard};`. Restart (start_up.h) re-creates every record
+// and keeps only the environment: the console, the working folder and the command tail.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "program/colour_roles.h"
+#include "program/command_state.h"
+#include "model/design.h"
+#include "program/form_state.h"
+#include "program/program_state.h"
+#include "model/results.h"
+#include "program/run_flags.h"
+#include "program/unit_labels.h"
+
+namespace tvx {
+
+class TextScreen;
+class Keyboard;
+
+// The screen and keyboard the program talks to. Not owned: the terminal session (or a
+// test) owns them and outlives the Tvx that points at them. Null while not attached;
+// operations that draw or read keys need both.
+struct Console {
+    TextScreen* screen = nullptr;
+    Keyboard* keyboard = nullptr;
+};
+
+// What the program was started with; kept across a restart.
+struct Environment {
+    std::filesystem::path folder = ".";  // where TVXD.INF, TVX.COL and designs live
+    std::string commandTail;             // the arguments joined with blanks
+    bool monochromeDisplay = false;      // the terminal shows no colours
+};
+
+struct Tvx {
+    Console console;
+    Environment environment;
+
+    Design design;
+    ProgramState state;
+    ColourRoles colours;
+    UnitLabels labels;
+    Results results;
+    AnalysisArrays analysis;
+    SweepTables sweep;
+    RunFlags run;
+    CommandState commands;  // menus, confirmations and file dialogs
+    FormState form;         // the main input form
+};
+
+}  // namespace tvx

@@ -1,0 +1,20 @@
+// The analysis as the rest of the designer calls it: on the design in whatever units
+// it is held, with the program's flags, leaving the results record behind.
+#pragma once
+
+#include "analysis/analysis_core.h"
+#include "program/tvx.h"
+
+namespace tvx {
+
+// Analyses the current design and, when the program has a console, shows it: the
+// working notice, the results box, or the message of a design that cannot be analysed
+// (which waits for a key). On `inputError` the fed element's diameter is 0 afterwards.
+// Without a console (batch analysis) nothing is drawn.
+AnalysisOutcome analyzeDesign(Tvx& tvx);
+
+// The analysis entry of the optimisers, compensations and sweeps: takes one pending key
+// into run.lastKey first, marks the design changed and moves the progress mark.
+AnalysisOutcome reanalyze(Tvx& tvx);
+
+}  // namespace tvx

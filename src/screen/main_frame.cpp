@@ -1,0 +1,133 @@
+// The frame of the main screen and its two right-hand boxes.
+#include <cmath>
+
+#include "screen/screen_toolkit.h"
+
+namespace tvx {
+namespace {
+
+constexpr std::string_view kTitle = " TVX  Yagi-Uda Antenna Designer ";
+constexpr std::string_view kAttribution = "Free-space design and analysis of Yagi-Uda beams";
+
+int utf8Length(std::string_view text) {
+    int length = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++length;
+    return length;
+}
+
+}  // namespace
+
+void useColour(Tvx& tvx, int foreground) {
+    screenOf(tvx).setColor(foreground, tvx.colours.backgroundColor);
+}
+
+void printIn(Tvx& tvx, int foreground, int row, int column, std::string_view utf8) {
+    useColour(tvx, foreground);
+    screenOf(tvx).printAt(row, column, utf8);
+}
+
+void useHighlight(Tvx& tvx) {
+    screenOf(tvx).setColor(tvx.colours.highlightForeColor, tvx.colours.highlightBackColor);
+}
+
+std::string repeated(std::string_view piece, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += piece;
+    return out;
+}
+
+std::string arrowSymbols() {
+    return "↑ ↓ ← →";
+}
+
+void drawTitleTop(Tvx& tvx) {
+    printIn(tvx, tvx.colours.borderColor, 1, 1, "┌" + repeated("─", 78) + "┐");
+}
+
+void drawMainFrame(Tvx& tvx) {
+    TextScreen& screen = screenOf(tvx);
+    useColour(tvx, tvx.colours.borderColor);
+    screen.clear();
+    drawTitleTop(tvx);
+    printIn(tvx, tvx.colours.titleColor, 1, 40 - utf8Length(kTitle) / 2, kTitle);
+    useColour(tvx, tvx.colours.borderColor);
+    const std::string side = "│" + std::string(78, ' ') + "│";
+    for (int row = 3; row <= 24; ++row)
+        screen.printAt(row, 1, side);
+    screen.printAt(25, 1, "└" + repeated("─", 78) + "┘");
+}
+
+void drawAttributionLine(Tvx& tvx) {
+    useColour(tvx, tvx.colours.dimColor);
+    centreText(tvx, 2, kAttribution);
+}
+
+void centreText(Tvx& tvx, int row, std::string_view text) {
+    screenOf(tvx).printAt(row, 41 - utf8Length(text) / 2, text);
+}
+
+void drawResultsBox(Tvx& tvx) {
+    TextScreen& screen = screenOf(tvx);
+    useColour(tvx, tvx.colours.borderColor);
+    screen.printAt(3, 50, "┌");
+    for (int row = 4; row <= 13; ++row)
+        screen.printAt(row, 50, "│");
+    drawStatusLine(tvx);
+    printIn(tvx, tvx.colours.borderColor, 14, 50, "└" + repeated("─", 29) + "┤");
+}
+
+void drawMessageBox(Tvx& tvx) {
+    TextScreen& screen = screenOf(tvx);
+    useColour(tvx, tvx.colours.borderColor);
+    screen.printAt(15, 50, "┌" + repeated("─", 29) + "┤");
+    for (int row = 16; row <= 23; ++row)
+        screen.printAt(row, 50, "│");
+    screen.printAt(24, 50, "┘");
+    screen.showCursor(false);
+}
+
+void clearMessageBox(Tvx& tvx) {
+    TextScreen& screen = screenOf(tvx);
+    useColour(tvx, tvx.colours.borderColor);
+    const std::string row = "│" + std::string(28, ' ');
+    for (int r = 16; r <= 24; ++r)
+        screen.printAt(r, 50, row);
+    screen.printAt(24, 50, "┘");
+}
+
+void drawSeparators(Tvx& tvx) {
+    TextScreen& screen = screenOf(tvx);
+    useColour(tvx, tvx.colours.borderColor);
+    screen.printAt(24, 2, repeated("─", 48));
+    screen.printAt(15, 51, repeated("─", 29));
+    screen.printAt(14, 51, repeated("─", 29));
+}
+
+void clearFormArea(Tvx& tvx) {
+    TextScreen& screen = screenOf(tvx);
+    useColour(tvx, tvx.colours.textColor);
+    const std::string blanks(75, ' ');
+    for (int row = 4; row <= 23; ++row)
+        screen.printAt(row, 4, blanks);
+}
+
+void clearPanelRows(Tvx& tvx) {
+    TextScreen& screen = screenOf(tvx);
+    useColour(tvx, tvx.colours.textColor);
+    for (int row = 18; row <= 22; ++row)
+        screen.printAt(row, 54, std::string(24, ' '));
+}
+
+void drawFileTitle(Tvx& tvx, std::string_view name) {
+    printIn(tvx, tvx.colours.borderColor, 3, 55, repeated("─", 12));
+    if (name.empty()) return;
+    const int length = utf8Length(name);
+    printIn(tvx, tvx.colours.titleColor, 3, 64 - (length + 4) / 2,
+            " " + std::string(name) + ".ANT ");
+    useColour(tvx, tvx.colours.borderColor);
+    screenOf(tvx).print("────");
+}
+
+}  // namespace tvx

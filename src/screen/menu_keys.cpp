@@ -1,0 +1,22 @@
+#include "screen/menu_keys.h"
+
+#include <cctype>
+
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+
+namespace tvx {
+
+std::string menuKey(std::string key) {
+    if (key == keys::CtrlC) return keys::CtrlQ;
+    if (key.size() == 1)
+        key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    return key;
+}
+
+std::string readMenuKey(Tvx& tvx, bool polled) {
+    Keyboard& keyboard = *tvx.console.keyboard;
+    return menuKey(polled ? keyboard.pollKey() : keyboard.waitKey());
+}
+
+}  // namespace tvx

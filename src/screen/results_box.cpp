@@ -1,0 +1,95 @@
+#include "screen/results_box.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "screen/screen_toolkit.h"
+#include "platform/keyboard.h"
+#include "model/number_text.h"
+
+namespace tvx {
+namespace {
+
+bool resultsShown(const Tvx& tvx) {
+    return tvx.run.sweepActive == 0;
+}
+
+// A message box over the working notice, its heading and three lines; waits for a key.
+void showAnalysisMessage(Tvx& tvx, std::string_view heading,
+                         const std::array<std::string_view, 3>& lines) {
+    TextScreen& screen = screenOf(tvx);
+    screen.showCursor(false);
+    printIn(tvx, tvx.colours.borderColor, 15, 51, repeated("─", 12));
+    printIn(tvx, tvx.colours.promptColor, 16, 59, heading);
+    for (int i = 0; i < 3; ++i)
+        printIn(tvx, tvx.colours.titleColor, 18 + i, 53, lines[i]);
+    printIn(tvx, tvx.colours.promptColor, 22, 52, "   Any key continues... ");
+    tvx.console.keyboard->waitKey();
+    clearMessageBox(tvx);
+    drawStatusLine(tvx);
+}
+
+}  // namespace
+
+void showWorkingNotice(Tvx& tvx) {
+    if (tvx.run.bandwidthIndex != 0 || tvx.run.sweepActive != 0 || tvx.run.bandUpperFrequency > 1)
+        return;
+    screenOf(tvx).showCursor(false);
+    printIn(tvx, tvx.colours.blinkColor, 15, 52, " Working! ");
+}
+
+void showImpedance(Tvx& tvx) {
+    if (!resultsShown(tvx)) return;
+    const Results& r = tvx.results;
+    TextScreen& screen = screenOf(tvx);
+    printIn(tvx, tvx.colours.textColor, 9, 57, "INPUT IMPEDANCE =");
+    useColour(tvx, tvx.colours.dataColor);
+    screen.printAt(10, 53, formatNumber("#####.#_  ", r.feedResistance));
+    screen.print(r.feedReactance >= 0 ? "+" : "-");
+    screen.print(formatNumber("_j####.#_ ", std::abs(double(r.feedReactance))));
+    useColour(tvx, tvx.colours.textColor);
+    screen.print(" Ohms ");
+}
+
+void showResults(Tvx& tvx) {
+    if (!resultsShown(tvx)) return;
+    const Results& r = tvx.results;
+    TextScreen& screen = screenOf(tvx);
+    const auto line = [&](int row, std::string_view label, std::string_view templ, double value,
+                          std::string_view unit) {
+        printIn(tvx, tvx.colours.textColor, row, 53, label);
+        useColour(tvx, tvx.colours.dataColor);
+        screen.print(formatNumber(templ, value));
+        useColour(tvx, tvx.colours.textColor);
+        screen.print(unit);
+    };
+    line(5, "FORWARD GAIN =", "####.## ", r.forwardGain, "dBi ");
+    line(7, "F to B RATIO =", "####.## ", r.frontToBack, "dB   ");
+    if (tvx.run.bandUpperFrequency != 0) return;
+    const int last = std::clamp(nearestInt(tvx.design.elementCount), 0, kElementSlots - 1);
+    line(12, "ARRAY LENGTH =", "####.##", tvx.design.elementPosition[last],
+         tvx.state.unitsFeet != 0 ? " Ft." : " m ");
+    drawBottomKeys(tvx);
+}
+
+void refreshAfterAnalysis(Tvx& tvx) {
+    if (tvx.run.sweepActive != 0 || tvx.run.bandUpperFrequency != 0) return;
+    drawKeyHelp(tvx);
+    useColour(tvx, tvx.colours.textColor);
+}
+
+void showFoldError(Tvx& tvx) {
+    showAnalysisMessage(
+        tvx, "INPUT ERROR     ",
+        {"The diameter is too large", "for the folded dipole's ", "conductor separation."});
+}
+
+void showNotAnalysable(Tvx& tvx) {
+    showAnalysisMessage(
+        tvx, "CANNOT ANALYSE  ",
+        {"This design lies outside", "the range of the analysis:", "check lengths & spacings."});
+}
+
+}  // namespace tvx

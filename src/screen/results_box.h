@@ -1,0 +1,26 @@
+// What an analysis shows on the main screen: the working notice, the two groups of
+// lines of the results box, the key help refresh afterwards, and the message boxes of
+// a design that cannot be analysed. Nothing is drawn while a sweep runs silently.
+#pragma once
+
+#include "program/tvx.h"
+
+namespace tvx {
+
+// " Working! " on the message box's top line while a single analysis runs (not during
+// the bandwidth table, a silent sweep or an optimisation).
+void showWorkingNotice(Tvx& tvx);
+// "INPUT IMPEDANCE =" and the feed impedance, rows 9 and 10.
+void showImpedance(Tvx& tvx);
+// Forward gain and front-to-back ratio (rows 5, 7); the array length (row 12) and the
+// bottom keys unless an optimisation runs.
+void showResults(Tvx& tvx);
+// The key help over the working notice once the analysis is over.
+void refreshAfterAnalysis(Tvx& tvx);
+// The folded dipole's input error; waits for a key, then clears the message box.
+void showFoldError(Tvx& tvx);
+// A design outside the range of the analysis; waits for a key, then clears the message
+// box. The results box keeps the lines of the previous analysis.
+void showNotAnalysable(Tvx& tvx);
+
+}  // namespace tvx

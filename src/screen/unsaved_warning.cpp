@@ -1,0 +1,15 @@
+#include "screen/unsaved_warning.h"
+
+#include "screen/menu_keys.h"
+#include "screen/screen_toolkit.h"
+#include "platform/keys.h"
+
+namespace tvx {
+
+bool unsavedWarningWantsSave(Tvx& tvx) {
+    screenOf(tvx).beep();
+    showUnsavedWarning(tvx);
+    return readMenuKey(tvx, false) == keys::F1;
+}
+
+}  // namespace tvx

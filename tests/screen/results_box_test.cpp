@@ -1,0 +1,148 @@
+#include "screen/results_box.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/form_test_support.h"
+#include "screen/screen_toolkit.h"
+
+namespace tvx {
+namespace {
+
+using testing::colorsAre;
+
+class ResultsBox : public ::testing::Test {
+  protected:
+    ResultsBox() {
+        tvx.console = {&screen, &keyboard};
+        testing::useTestColours(tvx.colours);
+        tvx.state.adapterCode = 12;
+        setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
+        drawMainFrame(tvx);
+        tvx.results = {7.53f, 18.04f, 40.43f, -14.02f};
+        tvx.design.elementCount = 3;
+        tvx.design.elementPosition[3] = 6.33802f;
+    }
+    void showAll() {
+        showImpedance(tvx);
+        showResults(tvx);
+    }
+    TextScreen screen;
+    ScriptedKeyboard keyboard;
+    Tvx tvx;
+};
+
+TEST_F(ResultsBox, ImpedanceSignFollowsTheReactance) {
+    struct Case {
+        float reactance;
+        std::string line;
+    };
+    const Case cases[] = {{-14.02f, "   40.4  -j  14.0  Ohms "},
+                          {0, "   40.4  +j   0.0  Ohms "},
+                          {3.06f, "   40.4  +j   3.1  Ohms "}};
+    for (const Case& c : cases) {
+        tvx.results.feedReactance = c.reactance;
+        showImpedance(tvx);
+        EXPECT_EQ(screen.text(10, 53, 24), c.line) << c.reactance;
+    }
+    EXPECT_EQ(screen.text(9, 57, 17), "INPUT IMPEDANCE =");
+    EXPECT_TRUE(colorsAre(screen, 9, 57, 17, tvx.colours.textColor, 1));
+}
+
+TEST_F(ResultsBox, GainRatioAndArrayLengthLines) {
+    showAll();
+    EXPECT_EQ(screen.text(5, 53, 26), "FORWARD GAIN =   7.53 dBi ");
+    EXPECT_EQ(screen.text(7, 53, 27), "F to B RATIO =  18.04 dB   ");
+    EXPECT_EQ(screen.text(12, 53, 24), "ARRAY LENGTH =   6.34 m ");
+    EXPECT_TRUE(colorsAre(screen, 5, 53, 14, tvx.colours.textColor, 1));
+    EXPECT_TRUE(colorsAre(screen, 5, 67, 8, tvx.colours.dataColor, 1));
+    EXPECT_EQ(screen.text(25, 5, 14), " Ctrl+Q: Quit ");  // the bottom keys
+
+    tvx.state.unitsFeet = 1;
+    tvx.design.elementPosition[3] = 20.794f;
+    showResults(tvx);
+    EXPECT_EQ(screen.text(12, 53, 25), "ARRAY LENGTH =  20.79 Ft.");
+}
+
+TEST_F(ResultsBox, NothingIsShownDuringASilentSweep) {
+    tvx.run.sweepActive = 1;
+    showWorkingNotice(tvx);
+    showAll();
+    refreshAfterAnalysis(tvx);
+    for (int row = 4; row <= 24; ++row)
+        EXPECT_EQ(screen.text(row, 51, 29), std::string(29, ' ')) << row;
+}
+
+TEST_F(ResultsBox, DuringAnOptimisationTheArrayLengthAndKeysStayAway) {
+    tvx.run.bandUpperFrequency = 14.35f;
+    showWorkingNotice(tvx);  // the optimiser has its own progress display
+    showAll();
+    refreshAfterAnalysis(tvx);
+    EXPECT_EQ(screen.text(5, 53, 14), "FORWARD GAIN =");
+    EXPECT_EQ(screen.text(12, 53, 24), std::string(24, ' '));
+    EXPECT_EQ(screen.text(25, 5, 14), repeated("─", 14));
+    EXPECT_EQ(screen.text(15, 52, 10), std::string(10, ' '));  // no working notice either
+}
+
+TEST_F(ResultsBox, WorkingNoticeBlinksUntilTheKeyHelpReplacesIt) {
+    tvx.run.bandUpperFrequency = 1;  // at most 1: still shown
+    showWorkingNotice(tvx);
+    EXPECT_EQ(screen.text(15, 52, 10), " Working! ");
+    EXPECT_TRUE(colorsAre(screen, 15, 52, 10, tvx.colours.promptColor + 16, 1));
+    EXPECT_FALSE(screen.cursorVisible());
+    tvx.run.bandUpperFrequency = 0;
+    tvx.state.designReady = 1;
+    refreshAfterAnalysis(tvx);
+    EXPECT_EQ(screen.text(15, 52, 10), " F3: Plot ");
+
+    drawMainFrame(tvx);
+    tvx.run.bandwidthIndex = 3;
+    showWorkingNotice(tvx);
+    EXPECT_EQ(screen.text(15, 52, 10), std::string(10, ' '));
+}
+
+TEST_F(ResultsBox, FailedAnalysisKeepsThePreviousLines) {
+    showAll();
+    const std::string impedance = screen.text(10, 53, 24);
+    // A folded fed element far too thick for its separation.
+    tvx.design = {};
+    tvx.design.frequency = 14.2f;
+    tvx.design.directorCount = 1;
+    tvx.design.elementCount = 3;
+    tvx.design.elementLength = {0, 10.5634f, 9.99296f, 9.29577f};
+    tvx.design.elementPosition[2] = 3.16901f;
+    tvx.design.directorSpacing[1] = 3.16901f;
+    tvx.design.elementDiameter = {0, 25, 25, 25};
+    tvx.design.foldedDipole = 1;
+    tvx.design.foldSeparation = 20;
+    keyboard.press("x");
+    analyzeDesign(tvx);
+    EXPECT_EQ(screen.text(10, 53, 24), impedance);
+    EXPECT_FLOAT_EQ(tvx.results.feedResistance, 40.43f);
+    EXPECT_EQ(screen.beepCount(), 1u);
+    EXPECT_TRUE(keyboard.empty());  // the message waited for its key
+    // The message box is cleared afterwards and the status line is back.
+    EXPECT_EQ(screen.text(18, 53, 25), std::string(25, ' '));
+    EXPECT_EQ(screen.text(24, 72, 6), "Metric");
+}
+
+TEST_F(ResultsBox, DesignOutsideTheAnalysisGetsItsOwnMessage) {
+    keyboard.press("x");
+    try {
+        showNotAnalysable(tvx);
+    } catch (const ScriptExhausted&) {
+        FAIL() << "the message must wait for exactly one key";
+    }
+    EXPECT_TRUE(keyboard.empty());
+
+    ScriptedKeyboard none;
+    tvx.console.keyboard = &none;
+    EXPECT_THROW(showNotAnalysable(tvx), ScriptExhausted);  // stops while it waits
+    EXPECT_EQ(screen.text(16, 59, 16), "CANNOT ANALYSE  ");
+    EXPECT_EQ(screen.text(18, 53, 24), "This design lies outside");
+    EXPECT_EQ(screen.text(22, 52, 24), "   Any key continues... ");
+    EXPECT_EQ(screen.text(15, 51, 12), repeated("─", 12));
+    EXPECT_TRUE(colorsAre(screen, 16, 59, 14, tvx.colours.promptColor, 1));
+}
+
+}  // namespace
+}  // namespace tvx
