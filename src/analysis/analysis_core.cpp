@@ -12,6 +12,8 @@ namespace tvx {
 
 namespace {
 
+// Unlike directorCount(), which clamps, the analysis takes a count outside 0..15 as a
+// design it cannot analyse: clamping would analyse another antenna than the one held.
 bool validDirectorCount(float count) {
     if (!std::isfinite(count)) return false;
     const double d = nearest(count);

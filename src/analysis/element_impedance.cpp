@@ -4,9 +4,6 @@
 
 #include "analysis/self_impedance_terms.h"
 
-// Packs travel only between always-inlined functions of one target.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace tvx {
 
 ElementTrig elementTrig(double h, double k) {

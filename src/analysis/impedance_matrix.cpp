@@ -3,9 +3,6 @@
 #include "analysis/packed_index.h"
 #include "analysis/self_impedance_terms.h"
 
-// Packs travel only between always-inlined functions of one target.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace tvx {
 
 namespace {
@@ -26,25 +23,15 @@ struct PairTable {
     alignas(64) double reactance[kPairSlots];
 };
 
-TVX_INLINE Pack load(const double* p) {
-    Pack v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-TVX_INLINE void store(double* p, Pack v) {
-    std::memcpy(p, &v, sizeof v);
-}
-
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void mutualImpedances(
+TVX_PACK_VARIANTS void mutualImpedances(
     PairTable& t, int count, double k) {
     for (int b = 0; b < count; b += kPackLanes) {
         Pack r, x;
-        vm::mutualImpedance(load(t.h1 + b), load(t.h2 + b), load(t.d + b), load(t.cosKh2 + b),
-                            load(t.sinKh1 + b), load(t.sinKh2 + b), load(t.sinHalfKh1 + b), k, r,
+        vm::mutualImpedance(vm::load(t.h1 + b), vm::load(t.h2 + b), vm::load(t.d + b), vm::load(t.cosKh2 + b),
+                            vm::load(t.sinKh1 + b), vm::load(t.sinKh2 + b), vm::load(t.sinHalfKh1 + b), k, r,
                             x);
-        store(t.resistance + b, r);
-        store(t.reactance + b, x);
+        vm::store(t.resistance + b, r);
+        vm::store(t.reactance + b, x);
     }
 }
 

@@ -2,9 +2,6 @@
 
 #include "analysis/sine_cosine_integrals.h"
 
-// Packs travel only between always-inlined functions of one target.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace tvx {
 
 namespace {
@@ -48,12 +45,6 @@ void fillRegion(SelfTermTable& t, double* nOf, double* mOf, int start, int terms
     }
 }
 
-TVX_INLINE Pack load(const double* p) {
-    Pack v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
 // The current sheet at z = n h seen from the wire surface at distance rho; below the
 // radius the difference of two nearly equal numbers loses its digits, so the first two
 // terms of its series take over.
@@ -64,13 +55,13 @@ TVX_INLINE Pack sheetDistance(Pack z, Pack m, Pack a) {
     return vm::select(az < a, a, vm::select(direct < a, series, direct));
 }
 
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void selfTermPacks(
+TVX_PACK_VARIANTS void selfTermPacks(
     SelfTermTable& t, const double* nOf, const double* mOf, int slots, double k) {
     for (int b = 0; b < slots; b += kPackLanes) {
-        const Pack h = load(t.h + b);
-        const Pack a = load(t.a + b);
-        const Pack m = load(mOf + b);
-        const Pack z = load(nOf + b) * h;
+        const Pack h = vm::load(t.h + b);
+        const Pack a = vm::load(t.a + b);
+        const Pack m = vm::load(mOf + b);
+        const Pack z = vm::load(nOf + b) * h;
         const Pack u = k * sheetDistance(z, m, a);
         const Pack phi = k * m * z;
         Pack si, ci, s, c;

@@ -7,9 +7,6 @@
 #include "analysis/vector_math.h"
 #include "model/design.h"
 
-// Packs travel only between always-inlined functions of one target.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace tvx {
 
 namespace {
@@ -45,16 +42,6 @@ ComplexRoot pivotRoot(double a, double b) {
 constexpr int kRowSlots = kMaxElements + 1 + kPackLanes;  // columns 0..n+8
 using FactorRows = double[kMaxElements + 1][kRowSlots];
 
-TVX_INLINE Pack loadPack(const double* p) {
-    Pack v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-TVX_INLINE void storePack(double* p, Pack v) {
-    std::memcpy(p, &v, sizeof v);
-}
-
 // Through a single and back, lane by lane: the values the packed arrays receive.
 TVX_INLINE Pack throughSingle(Pack v) {
     using Singles = float __attribute__((vector_size(32)));
@@ -68,10 +55,10 @@ TVX_INLINE void reduceRow(FactorRows& ur, FactorRows& ui, int m, int r, int n) {
     const double br = ur[m][r];
     const double bi = ui[m][r];
     for (int j = r; j <= n; j += kPackLanes) {
-        const Pack cr = loadPack(&ur[m][j]);
-        const Pack ci = loadPack(&ui[m][j]);
-        storePack(&ur[r][j], loadPack(&ur[r][j]) - (cr * br - ci * bi));
-        storePack(&ui[r][j], loadPack(&ui[r][j]) - (cr * bi + ci * br));
+        const Pack cr = vm::load(&ur[m][j]);
+        const Pack ci = vm::load(&ui[m][j]);
+        vm::store(&ur[r][j], vm::load(&ur[r][j]) - (cr * br - ci * bi));
+        vm::store(&ui[r][j], vm::load(&ui[r][j]) - (cr * bi + ci * br));
     }
 }
 
@@ -83,10 +70,10 @@ TVX_INLINE void finishRow(FactorRows& ur, FactorRows& ui, int i, int n) {
     const double di = static_cast<float>(root.im);
     const double q = dr * dr + di * di;
     for (int j = i; j <= n; j += kPackLanes) {
-        const Pack ar = loadPack(&ur[i][j]);
-        const Pack ai = loadPack(&ui[i][j]);
-        storePack(&ur[i][j], throughSingle((ar * dr + ai * di) / q));
-        storePack(&ui[i][j], throughSingle((ai * dr - ar * di) / q));
+        const Pack ar = vm::load(&ur[i][j]);
+        const Pack ai = vm::load(&ui[i][j]);
+        vm::store(&ur[i][j], throughSingle((ar * dr + ai * di) / q));
+        vm::store(&ui[i][j], throughSingle((ai * dr - ar * di) / q));
     }
     ur[i][i] = dr;
     ui[i][i] = di;
@@ -97,7 +84,7 @@ TVX_INLINE void finishRow(FactorRows& ur, FactorRows& ui, int i, int n) {
 // the other reductions (eight entries at a time) overlap with it. Every entry still
 // takes its reductions in the order m = 1, 2, ..., which keeps the results exactly
 // those of the one-entry-at-a-time order.
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void factoriseSymmetric(
+TVX_PACK_VARIANTS void factoriseSymmetric(
     std::array<float, kPackedSlots>& re, std::array<float, kPackedSlots>& im, int n) {
     FactorRows ur;
     FactorRows ui;

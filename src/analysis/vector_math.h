@@ -11,9 +11,20 @@
 #include <cstring>
 
 // Packs of eight doubles only travel between always-inlined functions compiled for
-// the same target, so the calling-convention note about them does not apply.
-#pragma GCC diagnostic push
+// the same target, so the calling-convention note about them does not apply. The
+// pragma holds for the rest of every file that works with packs.
 #pragma GCC diagnostic ignored "-Wpsabi"
+
+// The CPU variants of a loop over packs, chosen at run time. Every variant does the same
+// operations in the same order and the build contracts no multiply-adds, so all give
+// the same bits. Clang checks the calling convention of a pack before it inlines, and
+// refuses a pack passed from an AVX-512 variant to the plain inline helpers, so its
+// builds have the AVX2 variant and the plain one.
+#if defined(__clang__)
+#define TVX_PACK_VARIANTS __attribute__((target_clones("avx2", "default")))
+#else
+#define TVX_PACK_VARIANTS __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#endif
 
 namespace tvx {
 
@@ -29,6 +40,16 @@ struct SinCos {
 namespace vm {
 
 #define TVX_INLINE inline __attribute__((always_inline))
+
+// Eight doubles from memory of any alignment, and back.
+TVX_INLINE Pack load(const double* p) {
+    Pack v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+TVX_INLINE void store(double* p, Pack v) {
+    std::memcpy(p, &v, sizeof v);
+}
 
 TVX_INLINE bool select(bool m, bool a, bool b) {
     return m ? a : b;
@@ -233,5 +254,3 @@ TVX_INLINE Pack squareRoot(Pack x) {
 }
 
 }  // namespace tvx
-
-#pragma GCC diagnostic pop

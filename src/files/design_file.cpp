@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/text_lines.h"
+#include "model/director_count.h"
 #include "model/units.h"
 #include "platform/atomic_file.h"
 #include "model/number_text.h"
@@ -13,12 +14,6 @@
 namespace tvx {
 
 namespace {
-
-int directorsOf(const Design& d) {
-    if (!std::isfinite(d.directorCount)) return 0;
-    const double v = nearest(d.directorCount);
-    return v < 0 ? 0 : v > kMaxDirectors ? kMaxDirectors : static_cast<int>(v);
-}
 
 std::string withoutTrailingComma(std::string text) {
     if (!text.empty() && text.back() == ',') text.pop_back();
@@ -30,7 +25,7 @@ std::string withoutTrailingComma(std::string text) {
 std::string designFileText(const Tvx& tvx) {
     Design d = tvx.design;
     if (tvx.state.unitsFeet != 0) convertToMetric(d);
-    const int directors = directorsOf(d);
+    const int directors = directorCount(d);
     const int n = directors + 2;
     std::string text;
     auto line = [&](const std::string& item) { text += item + "\r\n"; };

@@ -58,6 +58,8 @@ std::string elementPrefix(int element) {
     return "D" + directorNumber(element - 2) + " ";
 }
 
+// The form stores the count field as ⌊value⌋ and shows it so; its rows follow the same
+// reading, so a count never shows rows it does not list.
 int directorCountOf(const Tvx& tvx) {
     return std::clamp(int(std::floor(tvx.design.directorCount)), 0, kMaxDirectors);
 }
