@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/design_file.h"
+#include "files/file_messages.h"
 #include "frame/menu_keys.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_toolkit.h"
@@ -109,8 +110,7 @@ bool writeUnder(Tvx& tvx, const std::string& name) {
 }
 
 void showWriteFailure(Tvx& tvx) {
-    screenOf(tvx).beep();
-    printIn(tvx, tvx.colours.promptColor, kNameRow, 32, " File not found! ");
+    showFileMessage(tvx, kCannotSaveFile);
     readMenuKey(tvx, false);
 }
 
