@@ -1,10 +1,10 @@
 // tvxutils: baluns, gamma match and feed-line lengths for a given frequency.
-#include "platform/terminal_session.h"
-#include "utilities/utilities_menu.h"
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    return tvx::runInTerminal([](tvx::TerminalSession& session) {
-        tvx::runUtilities(session.screen(), session.keyboard(), session.monochromeDisplay());
-        return tvx::SessionExit{};
-    });
+#include "utilities/utilities_command_line.h"
+
+int main(int argc, char** argv) {
+    return tvx::tvxutilsMain(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -70,7 +70,7 @@ bool loadColorFile(ColourSetup& setup, std::string& message) {
         return false;
     }
     if (readColourFile(setup.colourFile, setup.values) < kColourCount) {
-        message = name + " does not hold eight colour numbers. Delete it and run tvxsetup.";
+        message = name + " does not hold eight colour numbers: delete it, run tvxsetup.";
         return false;
     }
     return true;

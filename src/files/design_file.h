@@ -28,12 +28,15 @@ enum class DesignFileRead {
     loaded,      // the design came from the file
     empty,       // the file held nothing: the design stays, boom/taper data cleared
     incomplete,  // the file ended or went wrong before the reflector spacing
+    badValue,    // a value no design may hold (design_values.h): nothing changed
 };
 
 // Reads the text of a design file into the design. A file that goes wrong before the
 // reflector spacing keeps what was read so far and reports `incomplete`; from the
 // reflector spacing on, a missing or unreadable item is 0 (or, for the boom lines,
-// keeps its value). No text, however malformed, writes outside the records.
-DesignFileRead readDesignFile(Tvx& tvx, std::string_view text);
+// keeps its value). A file holding a value no design may hold changes nothing and
+// reports `badValue`, naming the value in `*fault` when that is given. No text, however
+// malformed, writes outside the records.
+DesignFileRead readDesignFile(Tvx& tvx, std::string_view text, std::string* fault = nullptr);
 
 }  // namespace tvx

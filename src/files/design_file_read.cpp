@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "files/design_file.h"
-#include "platform/text_lines.h"
-#include "model/units.h"
+#include "files/design_values.h"
 #include "model/number_text.h"
+#include "model/units.h"
+#include "platform/text_lines.h"
 
 namespace tvx {
 
@@ -158,7 +159,7 @@ void deriveCompensationState(Design& d) {
 
 }  // namespace
 
-DesignFileRead readDesignFile(Tvx& tvx, std::string_view text) {
+DesignFileRead readDesignFile(Tvx& tvx, std::string_view text, std::string* fault) {
     ItemReader in(text);
     // Read into a copy: a file that goes wrong early leaves the design as it was rather
     // than half metric values in a feet design.
@@ -168,6 +169,10 @@ DesignFileRead readDesignFile(Tvx& tvx, std::string_view text) {
     if (!in.atEnd()) {
         if (!readElements(in, d)) return DesignFileRead::incomplete;
         readTail(in, d);
+        if (auto bad = designValueFault(d)) {
+            if (fault) *fault = std::move(*bad);
+            return DesignFileRead::badValue;
+        }
         outcome = DesignFileRead::loaded;
     }
     deriveCompensationState(d);

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/delete_dialog.h"
 #include "files/file_list_paging.h"
+#include "files/file_messages.h"
 #include "files/load_dialog.h"
 #include "screen/menu_keys.h"
 #include "screen/screen_toolkit.h"
@@ -30,7 +32,7 @@ struct ListDialog {
     std::vector<std::string> names;
     FileListCursor cursor;
     std::string typed;
-    bool notFoundShown = false;
+    bool messageShown = false;  // a file message stands at the prompt
 
     void drawTitle() {
         drawSeparators(tvx);
@@ -72,8 +74,7 @@ struct ListDialog {
     }
 
     void drawPrompt() {
-        if (!notFoundShown)
-            printIn(tvx, tvx.colours.textColor, kPromptRow, 5, std::string(40, ' '));
+        if (!messageShown) printIn(tvx, tvx.colours.textColor, kPromptRow, 5, std::string(40, ' '));
         printIn(tvx, tvx.colours.promptColor, kPromptRow, 3, " ENTER a File name:");
         screenOf(tvx).showCursor(true);
         drawTyped();
@@ -81,23 +82,24 @@ struct ListDialog {
 
     void drawTyped() {
         if (typed.empty()) {
-            if (!notFoundShown) showFileEntryHint(tvx);
+            if (!messageShown) showFileEntryHint(tvx);
         } else {
             useHighlight(tvx);
             screenOf(tvx).printAt(kPromptRow, kTypedColumn, typed);
             useColour(tvx, tvx.colours.promptColor);
             screenOf(tvx).print(std::string(5, ' '));
-            printIn(tvx, tvx.colours.textColor, kPromptRow, kMessageColumn, std::string(16, ' '));
+            // Covers the hint and any file message.
+            printIn(tvx, tvx.colours.textColor, kPromptRow, kMessageColumn,
+                    std::string(kFileNotFound.size(), ' '));
         }
         screenOf(tvx).locate(kPromptRow, kTypedColumn + static_cast<int>(typed.size()));
     }
 
-    void showNotFound() {
-        screenOf(tvx).beep();
-        notFoundShown = true;
+    void showMessage(std::string_view message) {
+        messageShown = true;
         typed.clear();
         printIn(tvx, tvx.colours.textColor, kPromptRow, kTypedColumn, std::string(9, ' '));
-        printIn(tvx, tvx.colours.promptColor, kPromptRow, kMessageColumn, " File not found! ");
+        showFileMessage(tvx, message);
         drawPrompt();
     }
 
@@ -122,20 +124,20 @@ struct ListDialog {
 
     void type(const std::string& key) {
         if (!editListName(typed, key)) return;
-        notFoundShown = false;
+        messageShown = false;
         // The shorter name leaves the cell of its last character behind.
         printIn(tvx, tvx.colours.promptColor, kPromptRow, kTypedColumn, std::string(13, ' '));
         drawPrompt();
     }
 
     // Enter: the typed name, else the highlighted one. Nothing when no such file could
-    // be taken: " File not found! " then stands and the prompt goes on.
+    // be taken: a message then says why and the prompt goes on.
     std::optional<FileListOutcome> choose() {
         std::string name = typed.empty() ? (names.empty() ? "" : names[cursor.highlight]) : typed;
         name = name.substr(0, kCellWidth);
         if (tvx.commands.deleteFlag) {
             if (name.empty() || !findDesignFile(tvx.environment.folder, name)) {
-                showNotFound();
+                showMessage(kFileNotFound);
                 return std::nullopt;
             }
             if (confirmFileAction(tvx, name)) tvx.commands.deleteFlag = false;
@@ -143,8 +145,9 @@ struct ListDialog {
             clearMessageBox(tvx);
             return FileListOutcome::backToMenu;
         }
-        if (name.empty() || !loadDesignFile(tvx, name)) {
-            showNotFound();
+        const LoadResult result = name.empty() ? LoadResult::notFound : loadDesignFile(tvx, name);
+        if (result != LoadResult::loaded) {
+            showMessage(result == LoadResult::notFound ? kFileNotFound : kNotADesignFile);
             return std::nullopt;
         }
         typed = name;
@@ -171,7 +174,7 @@ FileListOutcome fileListDialog(Tvx& tvx, const QuitCommand& quitCommand) {
     ListDialog dialog{tvx, listDesignNames(tvx.environment.folder), {}, {}, false};
     dialog.cursor.nameCount = static_cast<int>(dialog.names.size());
     dialog.drawAll();
-    if (dialog.names.empty()) dialog.showNotFound();
+    if (dialog.names.empty()) dialog.showMessage(kFileNotFound);
     for (;;) {
         const std::string key = readMenuKey(tvx, true);
         if (key.empty()) continue;

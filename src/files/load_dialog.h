@@ -7,8 +7,14 @@
 
 namespace tvx {
 
-// Reads design `name` (any case) from the working folder into the design. False, with
-// nothing changed, when the file is missing or unreadable or does not hold a design.
-bool loadDesignFile(Tvx& tvx, const std::string& name);
+enum class LoadResult {
+    loaded,
+    notFound,    // no design file of that name
+    notADesign,  // unreadable, malformed, or holding a value no design may hold
+};
+
+// Reads design `name` (any case) from the working folder into the design. Anything but
+// `loaded` changes nothing.
+LoadResult loadDesignFile(Tvx& tvx, const std::string& name);
 
 }  // namespace tvx

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/design_file.h"
+#include "files/file_messages.h"
 #include "screen/menu_keys.h"
 #include "screen/quit_prompt.h"
 #include "screen/screen_toolkit.h"
@@ -53,6 +54,7 @@ NameEntry readName(Tvx& tvx, std::string& typed, bool& quitAfterSave) {
             if (answer == QuitAnswer::end) return NameEntry::quit;
             // Asked to save before quitting: this dialog is that save.
             if (answer == QuitAnswer::saveFirst) quitAfterSave = true;
+            clearMessageBox(tvx);  // the quit confirmation may have shown the warning
             drawNamePrompt(tvx);
             if (!typed.empty()) showTypedName(tvx, typed);
             continue;
@@ -108,8 +110,7 @@ bool writeUnder(Tvx& tvx, const std::string& name) {
 }
 
 void showWriteFailure(Tvx& tvx) {
-    screenOf(tvx).beep();
-    printIn(tvx, tvx.colours.promptColor, kNameRow, 32, " File not found! ");
+    showFileMessage(tvx, kCannotSaveFile);
     readMenuKey(tvx, false);
 }
 
@@ -131,6 +132,8 @@ SaveOutcome saveDialog(Tvx& tvx) {
     if (tvx.design.frequency == 0 || tvx.design.elementDiameter[1] == 0)
         return SaveOutcome::cancelled;
     bool quitAfterSave = false;
+    // The dialog may follow the unsaved-data warning: its questions need a cleared box.
+    clearMessageBox(tvx);
     for (;;) {
         drawNamePrompt(tvx);
         std::string typed;

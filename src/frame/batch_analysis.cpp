@@ -1,10 +1,15 @@
 #include "frame/batch_analysis.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "screen/analyze_design.h"
 #include "files/design_file.h"
+#include "frame/json_text.h"
+#include "platform/design_files.h"
 #include "platform/text_lines.h"
 #include "program/tvx.h"
 
@@ -12,22 +17,16 @@ namespace tvx {
 
 namespace {
 
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
+// The file an argument names: the path itself when it is a file; else, as in the file
+// list, the design of that name in its folder, whatever the case, ".ant" optional.
+std::optional<std::filesystem::path> designFileOf(const std::string& argument) {
+    const std::filesystem::path path(argument);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) return path;
+    std::string name = path.filename().string();
+    const std::size_t n = name.size();
+    if (n > 4 && upperCase(std::string_view(name).substr(n - 4)) == ".ANT") name.resize(n - 4);
+    return findDesignFile(path.has_parent_path() ? path.parent_path() : ".", name);
 }
 
 std::string jsonNumber(double value) {
@@ -57,14 +56,21 @@ std::string resultLine(const std::string& path, const Tvx& tvx) {
 
 std::string analyseFileAsJson(const std::string& path, bool& analysed) {
     analysed = false;
-    const auto text = readTextFile(path);
+    const auto file = designFileOf(path);
+    if (!file) return errorLine(path, "no such file");
+    const auto text = readTextFile(*file);
     if (!text) return errorLine(path, "cannot read the file");
     auto tvx = std::make_unique<Tvx>();  // metric, no console
-    switch (readDesignFile(*tvx, *text)) {
+    std::string fault;
+    switch (readDesignFile(*tvx, *text, &fault)) {
         case DesignFileRead::empty:
-            return errorLine(path, "the file holds no design");
+            return errorLine(path, "not a design file: it is empty");
         case DesignFileRead::incomplete:
-            return errorLine(path, "the file is incomplete or malformed");
+            return errorLine(path,
+                             "not a design file: it ends or goes wrong before the "
+                             "reflector spacing");
+        case DesignFileRead::badValue:
+            return errorLine(path, "not a design file: " + fault);
         case DesignFileRead::loaded:
             break;
     }

@@ -8,8 +8,10 @@
 
 namespace tvx {
 
-// The JSON line for one design file: its results, or `file` and `error`.
-// `analysed` tells which.
+// The JSON line for one design file: its results, or `file` and `error`. `analysed`
+// tells which. `path` names a file, or a design the way the file list finds it: NAME,
+// name.ant and NAME.ANT (in any folder) all find the design NAME whatever its case on
+// disk. Errors tell "no such file" from "not a design file: ..." with the reason.
 std::string analyseFileAsJson(const std::string& path, bool& analysed);
 
 // Writes one line per file to `out`; 0 when every file was analysed, else 1.

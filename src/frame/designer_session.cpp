@@ -40,7 +40,8 @@ int runDesignerSession(Tvx& tvx, std::string& afterExit) {
     StartOutcome start = startUp(tvx);
     for (;;) {
         if (start == StartOutcome::setupMissing) {
-            afterExit = "\n" + std::string(kSetupMessage) + "\n";
+            afterExit =
+                "\n" + std::string(kSetupMessage) + "\n" + setupHint(tvx.environment.folder) + "\n";
             return 1;
         }
         if (runOneDesign(tvx) == DesignEnd::quit) break;

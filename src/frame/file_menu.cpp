@@ -129,8 +129,11 @@ Step handleKey(Tvx& tvx, const std::string& key) {
     }
     if (key == "D") {
         clearMessageBox(tvx);
+        // The flag belongs to this one list: G must always list for loading.
         tvx.commands.deleteFlag = true;
-        return fileList(tvx);
+        const Step step = fileList(tvx);
+        tvx.commands.deleteFlag = false;
+        return step;
     }
     if (key == keys::Esc) return leave(restoreAfterEsc(tvx));
     if (key == keys::CtrlQ && quitCommand(tvx) == CommandResult::quit)

@@ -145,8 +145,10 @@ Field FirstPass::stepBack(Field field) {
     }
     form.stepBackRow = float(field.row);
     removeRangeHint(tvx_);
+    // The whole field as it was highlighted (showValue's 9 cells), not just its 8
+    // characters, or its last cell stays highlighted.
     useColour(tvx_, tvx_.colours.dataColor);
-    screenOf(tvx_).printAt(field.row, field.column, std::string(8, ' '));
+    showValue(tvx_, field.row, field.column, 0);
     return previousOf(field);
 }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screen/screen_toolkit.h"
+#include "model/field_limits.h"
 #include "model/number_text.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 namespace {
@@ -17,13 +18,14 @@ struct FieldLimits {
 };
 
 FieldLimits limitsOf(int row, int column) {
-    if (row == 4) return {4, "FREQ", 1.5f, 999.999f};
-    if (row == 5 || row == 6) return {4, "LEN", 0.001f, 100};
-    if (row == 7) return {4, "SPAC", 0.001f, 50};
-    if (isCountField(row, column)) return {4, "DIRS", 0, 15};
-    if (isDiameterField(row, column)) return {23, "DIA", 0.1f, 120};
-    if (column == kLeftColumn) return {4, "SPC", 0.001f, 50};
-    return {27, "LEN", 0.01f, 100};
+    if (row == 4) return {4, "FREQ", kFrequencyLimits.min, kFrequencyLimits.max};
+    if (row == 5 || row == 6) return {4, "LEN", kElementLengthLimits.min, kElementLengthLimits.max};
+    if (row == 7) return {4, "SPAC", kSpacingLimits.min, kSpacingLimits.max};
+    if (isCountField(row, column))
+        return {4, "DIRS", kDirectorCountLimits.min, kDirectorCountLimits.max};
+    if (isDiameterField(row, column)) return {23, "DIA", kDiameterLimits.min, kDiameterLimits.max};
+    if (column == kLeftColumn) return {4, "SPC", kSpacingLimits.min, kSpacingLimits.max};
+    return {27, "LEN", kDirectorLengthLimits.min, kDirectorLengthLimits.max};
 }
 
 std::string labelOf(const Tvx& tvx, int row, int column) {
@@ -79,7 +81,8 @@ void setUpField(Tvx& tvx, int row, int column) {
     form.fieldMin = limits.min;
     form.fieldMax = limits.max;
     const bool scaled = form.fieldTag != "FREQ" && form.fieldTag != "DIRS";
-    if (tvx.state.unitsFeet != 0 && scaled) form.fieldMax = float(double(form.fieldMax) * 3.6);
+    if (tvx.state.unitsFeet != 0 && scaled)
+        form.fieldMax = float(double(form.fieldMax) * kFeetMaximumFactor);
     form.directorIndex = row >= 9 ? float(row - 8) : 1.0f;
 }
 

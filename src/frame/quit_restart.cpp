@@ -59,6 +59,7 @@ CommandResult confirmRestart(Tvx& tvx) {
         if (key != "R") {
             clearMessageBox(tvx);
             drawKeyHelp(tvx);
+            drawStatusLine(tvx);  // the cleared box took row 24's status line with it
             return CommandResult::resumeField;
         }
         // A design never saved counts as unsaved, whatever was typed since.

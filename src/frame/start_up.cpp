@@ -19,6 +19,7 @@ void showSetupMessage(Tvx& tvx) {
     s->setColor(7, 0);
     s->clear();
     s->printAt(2, 1, kSetupMessage);
+    s->printAt(3, 1, setupHint(tvx.environment.folder));
 }
 
 void readColours(Tvx& tvx) {
@@ -98,6 +99,13 @@ StartOutcome startFromSetupFile(Tvx& tvx) {
 }
 
 }  // namespace
+
+std::string setupHint(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::path shown = std::filesystem::weakly_canonical(folder, error);
+    if (error) shown = std::filesystem::absolute(folder, error).lexically_normal();
+    return "        Here: run tvxsetup in " + shown.string();
+}
 
 bool monochromeRule(bool monochromeDisplay, std::string_view commandTail) {
     if (commandTail.size() == 1 && std::toupper(static_cast<unsigned char>(commandTail[0])) == 'C')

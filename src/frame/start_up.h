@@ -1,6 +1,8 @@
 // Bringing the designer from launch (or a restart) to its first screen.
 #pragma once
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "program/tvx.h"
@@ -11,6 +13,10 @@ namespace tvx {
 // the program then ends.
 inline constexpr std::string_view kSetupMessage =
     "        Cannot run program... Please type SETUP to run setup.exe now";
+
+// The line under the set-up message: the set-up program of this system and the folder
+// it must run in.
+std::string setupHint(const std::filesystem::path& folder);
 
 enum class StartOutcome { running, setupMissing };
 

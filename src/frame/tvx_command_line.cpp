@@ -3,6 +3,7 @@
 #include "frame/batch_analysis.h"
 #include "frame/start_up.h"
 #include "frame/tvx_program.h"
+#include "platform/common_options.h"
 #include "platform/terminal_session.h"
 
 namespace tvx {
@@ -12,7 +13,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: tvx [C]\n"
     "       tvx --analyze FILE.ANT...\n"
-    "       tvx --help\n"
+    "       tvx --help | --version\n"
     "\n"
     "Without options, the Yagi-Uda antenna designer runs on this terminal; it needs\n"
     "TVXD.INF in the current folder (write one with tvxsetup). C forces colours on a\n"
@@ -30,6 +31,10 @@ int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::o
         out << kUsage;
         return 0;
     }
+    if (!arguments.empty() && arguments[0] == "--version") {
+        out << versionText("tvx");
+        return 0;
+    }
     if (!arguments.empty() && arguments[0] == "--analyze") {
         const std::vector<std::string> files(arguments.begin() + 1, arguments.end());
         if (files.empty()) {
@@ -38,10 +43,8 @@ int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::o
         }
         return analyseFiles(files, out);
     }
-    if (!arguments.empty() && arguments[0].rfind("--", 0) == 0) {
-        err << "tvx: unknown option " << arguments[0] << "\n" << kUsage;
-        return 2;
-    }
+    if (!arguments.empty() && arguments[0].rfind("--", 0) == 0)
+        return refuseArgument("tvx", arguments[0], kUsage, err);
     const std::string tail = commandTail(arguments);
     return runInTerminal([&](TerminalSession& session) {
         auto tvx = std::make_unique<Tvx>();

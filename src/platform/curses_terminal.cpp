@@ -22,6 +22,11 @@ namespace {
 
 constexpr auto kMinimumPresentInterval = std::chrono::milliseconds(16);
 
+// The advice under the messages for a missing or unknown terminal type; messages are
+// cut into lines that fit an 80-column terminal.
+constexpr const char* kSetTerm =
+    "Set TERM to your terminal's type (for example xterm-256color) and start again.";
+
 // The box characters need a UTF-8 locale. Terminals are UTF-8 nearly everywhere
 // today, also where LANG is unset (containers, CI): fall back to C.UTF-8 then.
 void useUtf8Locale() {
@@ -50,11 +55,27 @@ void defineMissingKeys() {
     }
 }
 
-// A terminfo string capability, or "" when the terminal has none.
+// A terminfo string capability, or "" when the terminal has none. Padding ("$<2>",
+// the delays old terminals needed) is dropped: the text is written as it is, also
+// from a signal handler, where tputs cannot be used.
 std::string capability(const char* name) {
     const char* value = tigetstr(name);
     if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
-    return value;
+    std::string text = value;
+    for (std::size_t start; (start = text.find("$<")) != std::string::npos;) {
+        const std::size_t end = text.find('>', start);
+        if (end == std::string::npos) break;
+        text.erase(start, end - start + 1);
+    }
+    return text;
+}
+
+// A terminal without an alternate screen (linux console, vt100) keeps what the program
+// drew after it ends, and the shell's prompt would land on the frame's bottom line:
+// clear it instead, as the programs' own ending does.
+std::string leaveScreenSequence() {
+    const std::string leave = capability("rmcup");
+    return leave.empty() ? capability("clear") : leave;
 }
 
 std::string cursorShape(int shape) {
@@ -72,14 +93,11 @@ CursesTerminal::CursesTerminal(const TextScreen& shown, std::FILE* in, std::FILE
     useUtf8Locale();
     const char* type = typeName != nullptr ? typeName : std::getenv("TERM");
     if (type == nullptr || *type == '\0')
-        throw TerminalError(
-            "TERM is not set: set it to your terminal type (for example "
-            "xterm-256color) and start the program again.");
+        throw TerminalError(std::string("TERM is not set.\n") + kSetTerm);
     screen_ = newterm(type, out, in);
     if (screen_ == nullptr)
-        throw TerminalError(std::string("The terminal type \"") + type +
-                            "\" is unknown: set TERM to your terminal type (for example "
-                            "xterm-256color) and start the program again.");
+        throw TerminalError(std::string("The terminal type \"") + type + "\" is unknown.\n" +
+                            kSetTerm);
     set_term(screen_);
     raw();  // not cbreak: with flow control on, Ctrl+Q and Ctrl+S never arrive
     noecho();
@@ -103,13 +121,18 @@ CursesTerminal::~CursesTerminal() {
     const std::string shapeReset = capability("Se");
     std::fputs(shapeReset.c_str(), out_);
     std::fflush(out_);
+    // endwin leaves the alternate screen where there is one; elsewhere the screen is
+    // cleared after it.
+    const std::string clearScreen = capability("rmcup").empty() ? capability("clear") : "";
     endwin();
+    std::fputs(clearScreen.c_str(), out_);
+    std::fflush(out_);
     delscreen(screen_);
 }
 
 std::string CursesTerminal::restoreSequence() const {
     return capability("sgr0") + capability("cnorm") + capability("Se") + capability("rmkx") +
-           capability("rmcup");
+           leaveScreenSequence();
 }
 
 bool CursesTerminal::largeEnough() const {

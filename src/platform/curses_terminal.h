@@ -45,7 +45,8 @@ class CursesTerminal {
     // and keys typed while the terminal is too small are dropped.
     std::string readKey(int timeoutMs);
 
-    // The escape sequences that undo curses' full-screen mode (for signal handlers).
+    // The escape sequences that undo curses' full-screen mode (for signal handlers);
+    // on a terminal without an alternate screen they clear the screen.
     std::string restoreSequence() const;
     // Cells drawn by the last present (for tests of difference-only output).
     int cellsDrawnLastPresent() const { return cellsDrawn_; }

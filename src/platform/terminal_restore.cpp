@@ -11,7 +11,10 @@
 namespace tvx {
 namespace {
 
-constexpr std::array<int, 7> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT, SIGFPE, SIGBUS};
+// SIGQUIT (Ctrl+\ where the terminal sends signals, kill -QUIT) ends a program as
+// surely as SIGTERM, so it gives the terminal back too.
+constexpr std::array<int, 8> kSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT,
+                                         SIGSEGV, SIGABRT, SIGFPE, SIGBUS};
 
 // A signal handler gets no context, so what it needs lives here, in storage that
 // needs no allocation: the one piece of state of this library outside the structs

@@ -1,6 +1,6 @@
 // Giving the terminal back when a program is killed or crashes.
 //
-// While a TerminalRestore lives, SIGINT, SIGTERM, SIGHUP and the crash signals
+// While a TerminalRestore lives, SIGINT, SIGTERM, SIGHUP, SIGQUIT and the crash signals
 // (SIGSEGV, SIGABRT, SIGFPE, SIGBUS) first put the terminal back as it was (its
 // settings, and the escape sequences that leave the full-screen mode) and then take
 // their default action, so the process still ends by that signal.

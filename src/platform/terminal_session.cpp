@@ -21,8 +21,8 @@ namespace {
 void requireTerminal() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw TerminalError(
-            "This program works on a terminal: its input and output must "
-            "not be redirected or piped.");
+            "This program works on a terminal: its input and output must not be\n"
+            "redirected or piped.");
 }
 
 bool noColorRequested() {

@@ -3,6 +3,8 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/common_options.h"
+
 namespace tvx {
 namespace {
 
@@ -60,7 +62,8 @@ std::string setupUsage() {
            "adapter) and, when there is none, a TVX.COL with the standard colours.\n"
            "\n"
            "  --defaults  metric units and VGA graphics, without questions\n"
-           "  --help      this text\n";
+           "  --help      this text\n"
+           "  --version   the version of tvx\n";
 }
 
 bool askSetupChoices(std::istream& in, std::ostream& out, SetupChoices& choices) {
@@ -69,11 +72,17 @@ bool askSetupChoices(std::istream& in, std::ostream& out, SetupChoices& choices)
            "  2  Feet and inches\n";
     const int units = askChoice(in, out, "Units, 1 or 2", 2);
     if (units < 0) return false;
+    // The plots draw in the chosen adapter's picture size and colours; any terminal of
+    // today shows the VGA one best, and a user who never saw these adapters must be told.
     out << "\nGraphics adapter (how the plots are drawn):\n";
-    for (std::size_t i = 0; i < kAdapterChoices.size(); ++i)
-        out << "  " << i + 1 << "  " << kAdapterChoices[i].name << "\n";
-    const int adapter =
-        askChoice(in, out, "Graphics adapter, 1 to 6", static_cast<int>(kAdapterChoices.size()));
+    for (std::size_t i = 0; i < kAdapterChoices.size(); ++i) {
+        out << "  " << i + 1 << "  " << kAdapterChoices[i].name;
+        if (kAdapterChoices[i].code == SetupChoices{}.adapterCode)
+            out << "  - for a modern terminal";
+        out << "\n";
+    }
+    const int adapter = askChoice(in, out, "Graphics adapter, 1 to 6 (1 on a modern terminal)",
+                                  static_cast<int>(kAdapterChoices.size()));
     if (adapter < 0) return false;
     choices.feet = units == 2;
     choices.adapterCode = kAdapterChoices[adapter - 1].code;
@@ -88,12 +97,15 @@ int runSetup(const std::vector<std::string>& arguments, const std::filesystem::p
             out << setupUsage();
             return kSetupOk;
         }
+        if (argument == "--version") {
+            out << versionText("tvxsetup");
+            return kSetupOk;
+        }
         if (argument == "--defaults") {
             defaults = true;
             continue;
         }
-        err << "tvxsetup: unknown argument \"" << argument << "\"\n" << setupUsage();
-        return kSetupUsage;
+        return refuseArgument("tvxsetup", argument, setupUsage(), err);
     }
     SetupChoices choices;
     if (!defaults) {

@@ -19,6 +19,10 @@ struct ParseCase {
     ColourValues values;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ParseColourText : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseColourText, ReadsNumbersUpToTheFirstNonNumber) {

@@ -13,6 +13,10 @@ struct StepCase {
     ColourValues after;
 };
 
+void PrintTo(const StepCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class StepColour : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(StepColour, StepsAndWrapsTheSelectedColourOnly) {

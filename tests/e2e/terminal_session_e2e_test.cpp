@@ -39,10 +39,13 @@ class TerminalSessionE2e : public ::testing::Test {
     // Starts tvxutils from an interactive shell; afterwards the shell reports the
     // status and whether the terminal settings are as before. The steps run in sh,
     // which goes on after a program killed by SIGINT (bash would drop the rest).
-    TmuxPane startFromShell(const std::vector<std::string>& env = {}) {
+    // `terminalType` replaces TERM for the program (tmux sets the shell's own).
+    TmuxPane startFromShell(const std::vector<std::string>& env = {},
+                            const std::string& terminalType = "") {
         TmuxPane pane = TmuxPane::shell(dir, env);
+        const std::string term = terminalType.empty() ? "" : "export TERM=" + terminalType + "; ";
         const std::string steps =
-            "stty -g > before.txt; sh -c 'echo $$ > program.pid; exec \"$0\"' " +
+            term + "stty -g > before.txt; sh -c 'echo $$ > program.pid; exec \"$0\"' " +
             shellQuote(binary("tvxutils")) +
             "; echo \"status=$?\"; stty -g > after.txt; "
             "cmp -s before.txt after.txt && echo \"settings\"-\"restored\"";
@@ -76,7 +79,7 @@ TEST_F(TerminalSessionE2e, CtrlCArrivesAsAKeyNotAsASignal) {
 }
 
 TEST_F(TerminalSessionE2e, TerminationSignalsRestoreTheTerminal) {
-    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGSEGV}) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV}) {
         TmuxPane pane = startFromShell();
         ASSERT_TRUE(pane.waitFor(kMenuText)) << pane.capture();
         ASSERT_EQ(kill(programPid(), signal), 0);
@@ -85,6 +88,29 @@ TEST_F(TerminalSessionE2e, TerminationSignalsRestoreTheTerminal) {
             << pane.capture();
         EXPECT_EQ(pane.capture().find(kMenuText), std::string::npos) << signal;
         EXPECT_TRUE(pane.cursorVisible()) << signal;
+    }
+}
+
+// The linux console and vt100 have no alternate screen to leave: what the program drew
+// would stay, with the shell's prompt written into its bottom line.
+TEST_F(TerminalSessionE2e, TerminalWithoutAlternateScreenIsLeftClear) {
+    for (const std::string type : {"vt100", "linux"}) {
+        for (const bool bySignal : {false, true}) {
+            const std::string what = type + (bySignal ? " SIGTERM" : " exit key");
+            TmuxPane pane = startFromShell({}, type);
+            ASSERT_TRUE(pane.waitFor(kMenuText)) << what << "\n" << pane.capture();
+            if (bySignal)
+                ASSERT_EQ(kill(programPid(), SIGTERM), 0);
+            else
+                pane.sendKeys("e");
+            ASSERT_TRUE(pane.waitFor("settings-restored")) << what << "\n" << pane.capture();
+            EXPECT_TRUE(pane.waitForPrompt()) << what << "\n" << pane.capture();
+            const std::string screen = pane.capture();
+            EXPECT_EQ(screen.find(kMenuText), std::string::npos) << what << "\n" << screen;
+            EXPECT_EQ(screen.find("ANTENNA UTILITIES"), std::string::npos) << what << "\n"
+                                                                           << screen;
+            EXPECT_EQ(screen.find("$<"), std::string::npos) << what << ": padding written as text";
+        }
     }
 }
 

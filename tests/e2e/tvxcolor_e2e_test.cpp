@@ -1,5 +1,5 @@
 // tvxcolor in a real terminal: the screen, stepping colours, F1, Esc, Ctrl+C and the
-// message for a missing colour file.
+// message for a missing colour file, within the terminal's 80 columns.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +29,16 @@ std::filesystem::path folderWithColours(const std::string& name) {
     const auto dir = freshFolder(name);
     std::ofstream(dir / "TVX.COL", std::ios::binary) << kColours;
     return dir;
+}
+
+// Whether a message starting with `start` ends with `end` on the same row: a message
+// wider than the terminal would go on in the next row.
+bool messageOnOneRow(const TmuxPane& pane, const std::string& start, const std::string& end) {
+    for (int row = 1; row <= 25; ++row) {
+        const std::string text = pane.row(row);
+        if (text.starts_with(start)) return text.ends_with(end);
+    }
+    return false;
 }
 
 void startTvxcolor(const TmuxPane& pane) {
@@ -91,6 +101,7 @@ TEST(TvxcolorEndToEnd, MissingOrShortColourFileLeavesItsMessageAndStatusOne) {
     startTvxcolor(pane);
     ASSERT_TRUE(pane.waitFor("status=1")) << pane.capture();
     EXPECT_NE(pane.capture().find("Cannot find TVX.COL"), std::string::npos) << pane.capture();
+    EXPECT_TRUE(messageOnOneRow(pane, "tvxcolor: Cannot find", "create it.")) << pane.capture();
     EXPECT_FALSE(std::filesystem::exists(dir / "TVX.COL"));
 
     std::ofstream(dir / "TVX.COL", std::ios::binary) << " 14 \r\n 11 \r\n";
@@ -101,6 +112,7 @@ TEST(TvxcolorEndToEnd, MissingOrShortColourFileLeavesItsMessageAndStatusOne) {
     ASSERT_TRUE(pane.waitFor("status=1")) << pane.capture();
     EXPECT_NE(pane.capture().find("TVX.COL does not hold eight colour numbers"), std::string::npos)
         << pane.capture();
+    EXPECT_TRUE(messageOnOneRow(pane, "tvxcolor: TVX.COL", "tvxsetup.")) << pane.capture();
     EXPECT_EQ(readFile(dir / "TVX.COL"), " 14 \r\n 11 \r\n");
     std::filesystem::remove_all(dir);
 }

@@ -225,6 +225,87 @@ TEST(DesignFile, MalformedFilesNeverHarmTheRecords) {
     }
 }
 
+// A file may hold what the form accepts in either unit system; anything else is refused,
+// named, and changes nothing.
+TEST(DesignFile, ValuesNoDesignMayHoldAreRefusedAndNamed) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* fault;  // the start of the words naming it; nullptr: loaded
+    };
+    // A 3-element design, one line per item: frequency, count, 3 diameters, 3 lengths,
+    // director spacing, reflector spacing, folded, separation, boom compensation.
+    auto file = [](const char* frequency, const char* diameter1, const char* length1,
+                   const char* directorLength, const char* spacing, const char* reflectorSpacing,
+                   const char* boom = "0") {
+        return std::string(frequency) + "\n1\n" + diameter1 + "\n25\n25\n" + length1 + "\n10\n" +
+               directorLength + "\n" + spacing + "\n" + reflectorSpacing + "\n0\n0\n" + boom +
+               "\n0\n";
+    };
+    const Case cases[] = {
+        {"a design", file("14.2", "25", "10.5", "9.3", "3.2", "3.2"), nullptr},
+        {"negative spacing", file("14.2", "25", "10.5", "9.3", "-2147483649", "3.2"),
+         "director 1 spacing -2.147484E+09 m is outside .001 to 50 m (.001 to 180 ft)"},
+        {"frequency 1000", file("1000", "25", "10.5", "9.3", "3.2", "3.2"),
+         "frequency 1000 MHz is outside 1.5 to 999.999 MHz"},
+        {"frequency 1", file("1", "25", "10.5", "9.3", "3.2", "3.2"), "frequency 1 MHz"},
+        {"zero diameter", file("14.2", "0", "10.5", "9.3", "3.2", "3.2"),
+         "reflector diameter 0 mm"},
+        // .005 m is .0164 ft, a director length the form takes in feet; .002 m is not.
+        {"director long enough in feet", file("14.2", "25", "10.5", ".005", "3.2", "3.2"), nullptr},
+        {"director too short", file("14.2", "25", "10.5", ".002", "3.2", "3.2"),
+         "director 1 length .002 m is outside .01 to 100 m (.01 to 360 ft)"},
+        {"tiny length", file("14.2", "25", "1E-30", "9.3", "3.2", "3.2"),
+         "reflector length 1E-30 m"},
+        {"huge length", file("14.2", "25", "3E+38", "9.3", "3.2", "3.2"),
+         "reflector length 3E+38 m"},
+        {"negative reflector spacing", file("14.2", "25", "10.5", "9.3", "3.2", "-1"),
+         "reflector spacing -1 m"},
+        {"boom compensation beyond feet", file("14.2", "25", "10.5", "9.3", "3.2", "3.2", "3E+38"),
+         "boom compensation 3E+38 m is too large to convert to feet and inches"},
+        {"no reflector spacing", file("14.2", "25", "10.5", "9.3", "3.2", "0"), nullptr},
+        // Values typed at the limits in feet and inches: 360 ft, 180 ft, 432 in, .001 ft.
+        {"feet maxima", file("14.2", "10972.8", "109.728", "109.728", "54.864", "54.864"), nullptr},
+        {"feet minimum", file("14.2", "25", ".0003048", "9.3", ".0003048", "3.2"), nullptr},
+        {"above the feet maximum", file("14.2", "25", "110", "9.3", "3.2", "3.2"),
+         "reflector length 110 m is outside .001 to 100 m (.001 to 360 ft)"},
+    };
+    for (const Case& c : cases) {
+        for (bool feet : {false, true}) {
+            Tvx tvx;
+            tvx.state.unitsFeet = feet ? 1.0f : 0.0f;
+            tvx.design = sample(1);
+            const Design before = tvx.design;
+            std::string fault;
+            const DesignFileRead outcome = readDesignFile(tvx, c.text, &fault);
+            if (c.fault == nullptr) {
+                EXPECT_EQ(outcome, DesignFileRead::loaded) << c.name << ": " << fault;
+                EXPECT_EQ(designFileText(tvx).find("Inf"), std::string::npos) << c.name;
+                continue;
+            }
+            EXPECT_EQ(outcome, DesignFileRead::badValue) << c.name;
+            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << c.name << ": " << fault;
+            EXPECT_EQ(tvx.design.frequency, before.frequency) << c.name;
+            EXPECT_EQ(tvx.design.elementLength, before.elementLength) << c.name;
+            EXPECT_EQ(tvx.design.directorSpacing, before.directorSpacing) << c.name;
+        }
+    }
+}
+
+// A length that fits a single in metres but not in feet never reaches a feet design,
+// so no file is ever written with " Inf ".
+TEST(DesignFile, LengthsBeyondTheFeetRangeNeverReachTheDesign) {
+    const std::string head = "14.2\n0\n25\n25\n";
+    for (const std::string& text : {head + "3.4E+38\n10\n3\n", head + "10\n10\n3.3E+38\n",
+                                    head + "10\n10\n3\n0\n0\n3.4E+38\n0\n1\n1\n1\n0\n"}) {
+        Tvx tvx;
+        tvx.state.unitsFeet = 1;
+        tvx.design = sample(0);
+        EXPECT_NE(readDesignFile(tvx, text), DesignFileRead::loaded) << text;
+        EXPECT_EQ(designFileText(tvx).find("Inf"), std::string::npos) << text;
+    }
+}
+
 TEST(DesignFile, LineEndsOfEitherKindAndCommasAreAccepted) {
     Tvx tvx;
     ASSERT_EQ(readDesignFile(tvx, "  14.2 , x\n 0\r\n25\n2.5E+01\n10.5\n10\n2\n"),

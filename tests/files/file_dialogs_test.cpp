@@ -193,7 +193,7 @@ TEST(LoadDialog, FeetUnitsConvertTheMetricFile) {
     EXPECT_NEAR(run.tvx.design.elementDiameter[1], 25 * 0.03937008, 1e-5);
 }
 
-TEST(LoadDialog, BadFilesSayFileNotFoundAndChangeNothing) {
+TEST(LoadDialog, BadFilesSayNotADesignFileAndChangeNothing) {
     const std::string cases[] = {
         "",                                                  // nothing at all
         " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n",                 // ends before the lengths
@@ -211,13 +211,42 @@ TEST(LoadDialog, BadFilesSayFileNotFoundAndChangeNothing) {
         run.folder.write("BAD.ANT", text);
         run.press(keys::Enter);
         openList(run);
-        EXPECT_TRUE(run.shows(24, 32, " File not found! ")) << text;
+        EXPECT_TRUE(run.shows(24, 32, "Not a design file")) << text;
+        EXPECT_TRUE(colorsAre(run.screen, 24, 32, 17, run.tvx.colours.promptColor,
+                              run.tvx.colours.backgroundColor))
+            << text;
+        EXPECT_EQ(run.screen.beepCount(), 1u) << text;
         EXPECT_FLOAT_EQ(run.tvx.design.frequency, 7.1f) << text;
         EXPECT_EQ(run.tvx.design.foldedDipole, 1) << text;
         EXPECT_FLOAT_EQ(run.tvx.design.boomCompensation, 0.5f) << text;
         EXPECT_EQ(run.tvx.state.fileName, "OLD") << text;
         EXPECT_EQ(run.tvx.state.designReady, 0) << text;
     }
+}
+
+// Every message of the list stands in the same 17 cells, so each covers the one before
+// and none reaches the box corner at column 50; typing a name clears it.
+TEST(LoadDialog, MessagesShareOnePlaceAndWidth) {
+    DesignerRun run;
+    run.folder.write("BAD.ANT", "garbage\r\n");
+    run.type("bad").press(keys::Enter).type("nope").press(keys::Enter);
+    openList(run);
+    EXPECT_TRUE(run.shows(24, 32, " File not found! "));
+    EXPECT_EQ(run.screen.beepCount(), 2u);
+    EXPECT_TRUE(run.shows(24, 49, "─┘"));
+
+    DesignerRun other;
+    other.folder.write("BAD.ANT", "garbage\r\n");
+    other.type("nope").press(keys::Enter).type("bad").press(keys::Enter);
+    openList(other);
+    EXPECT_TRUE(other.shows(24, 32, "Not a design file"));
+    EXPECT_TRUE(other.shows(24, 49, "─┘"));
+
+    DesignerRun typed;
+    typed.folder.write("BAD.ANT", "garbage\r\n");
+    typed.press(keys::Enter).type("b");
+    openList(typed);
+    EXPECT_TRUE(typed.shows(24, 32, std::string(17, ' ')));
 }
 
 TEST(LoadDialog, ATypedNameWithoutAFileSaysFileNotFoundAndTypingClearsIt) {
@@ -359,29 +388,52 @@ TEST(SaveDialog, NameEntryKeepsEightCharactersOfZeroToSmallZ) {
     EXPECT_FALSE(editSaveName(name, keys::F1));
 }
 
-// A write that fails (here: a file size limit, like a full disk) keeps the previous
-// file, says " File not found! " and leaves the design unsaved.
-TEST(SaveDialog, FailedWriteKeepsThePreviousFile) {
-    DesignerRun run;
-    makeDesign(run);
-    run.folder.write("KEEP.ANT", "previous");
-    run.tvx.state.fileName = "KEEP";
-    run.press(keys::Enter).press("x").press(keys::Esc);
+// Runs the save dialog with files limited to 16 bytes, so that every write fails as
+// on a full disk.
+SaveOutcome saveWithTinyFileLimit(DesignerRun& run) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     rlimit small = before;
     small.rlim_cur = 16;
     setrlimit(RLIMIT_FSIZE, &small);
-    const SaveOutcome outcome = saveDialog(run.tvx);
+    SaveOutcome outcome = SaveOutcome::saved;
+    try {
+        outcome = saveDialog(run.tvx);
+    } catch (const ScriptExhausted&) {
+        setrlimit(RLIMIT_FSIZE, &before);
+        throw;
+    }
     setrlimit(RLIMIT_FSIZE, &before);
-    EXPECT_EQ(outcome, SaveOutcome::cancelled);
+    return outcome;
+}
+
+// A write that fails keeps the previous file, says "Cannot save file!" where the file
+// messages stand (with a beep, waiting for a key) and leaves the design unsaved.
+TEST(SaveDialog, FailedWriteKeepsThePreviousFile) {
+    DesignerRun run;
+    makeDesign(run);
+    run.folder.write("KEEP.ANT", "previous");
+    run.tvx.state.fileName = "KEEP";
+    run.press(keys::Enter).press("x").press(keys::Esc);
+    EXPECT_EQ(saveWithTinyFileLimit(run), SaveOutcome::cancelled);
     EXPECT_EQ(run.folder.read("KEEP.ANT"), "previous");
     EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
     EXPECT_GT(run.screen.beepCount(), 0u);
     for (const auto& entry : std::filesystem::directory_iterator(run.folder.path()))
         EXPECT_TRUE(entry.path().filename() == "KEEP.ANT" || entry.path().filename() == "TVXD.INF")
             << entry.path();
+
+    DesignerRun waiting;  // the message while the dialog waits for its key
+    makeDesign(waiting);
+    waiting.tvx.state.fileName = "KEEP";
+    waiting.press(keys::Enter);
+    EXPECT_THROW(saveWithTinyFileLimit(waiting), ScriptExhausted);
+    EXPECT_TRUE(waiting.shows(24, 32, "Cannot save file!"));
+    EXPECT_TRUE(colorsAre(waiting.screen, 24, 32, 17, waiting.tvx.colours.promptColor,
+                          waiting.tvx.colours.backgroundColor));
+    EXPECT_TRUE(waiting.shows(24, 49, "─┘"));
+    EXPECT_EQ(waiting.screen.beepCount(), 1u);
 }
 
 TEST(SaveDialog, NothingToSaveWithoutFrequencyOrDiameter) {

@@ -1,6 +1,7 @@
 // Highlight moves over the design file list: columns of nine, pages of 26.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,26 @@ struct MoveCase {
     int page;
     int highlight;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+// "down on the last name stays" -> DownOnTheLastNameStays
+std::string caseName(const ::testing::TestParamInfo<MoveCase>& info) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* c = info.param.what; *c != '\0'; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            wordStart = true;
+        } else {
+            name +=
+                wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            wordStart = false;
+        }
+    }
+    return name;
+}
 
 class ListMoves : public ::testing::TestWithParam<MoveCase> {};
 
@@ -54,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"page down without names following stays", 26, 0, 4, {PD}, 0, 4},
         MoveCase{"page up to the last name of the page before", 60, 2, 55, {PU}, 1, 51},
         MoveCase{"page up on the first page stays", 60, 0, 7, {PU}, 0, 7},
-        MoveCase{"an empty list never moves", 0, 0, 0, {D, U, R, L, PD, PU}, 0, 0}));
+        MoveCase{"an empty list never moves", 0, 0, 0, {D, U, R, L, PD, PU}, 0, 0}),
+    caseName);
 
 TEST(ListCells, ThreeColumnsOfNineFromRowSixteen) {
     EXPECT_EQ(listCellOf(0).row, 16);

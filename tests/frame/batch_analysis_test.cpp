@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "files/load_dialog.h"
+#include "program/tvx.h"
 #include "support/temp_folder.h"
 
 namespace tvx {
@@ -48,13 +50,107 @@ TEST(BatchAnalysis, OneJsonLinePerFileAndStatusByTheWorstFile) {
 
 TEST(BatchAnalysis, UnanalysableDesignAndFileNamesNeedingEscapes) {
     test::TempFolder folder;
-    folder.write("a\"b.ANT", " 14.2 \r\n 0 \r\n 0 \r\n 25 \r\n 10 \r\n 10 \r\n 3 \r\n");
+    // Reflector and fed element in one place.
+    folder.write("a\"b.ANT", " 14.2 \r\n 0 \r\n 25 \r\n 25 \r\n 10 \r\n 10 \r\n 0 \r\n");
     bool analysed = true;
     const std::string path = (folder.path() / "a\"b.ANT").string();
     const std::string line = analyseFileAsJson(path, analysed);
     EXPECT_FALSE(analysed);
     EXPECT_NE(line.find("a\\\"b.ANT"), std::string::npos) << line;
     EXPECT_NE(line.find("\"error\":\"the design is outside"), std::string::npos) << line;
+}
+
+// Whether every byte sequence of `text` is well-formed UTF-8.
+bool validUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int extra = c < 0x80         ? 0
+                          : (c >> 5) == 6  ? 1
+                          : (c >> 4) == 14 ? 2
+                          : (c >> 3) == 30 ? 3
+                                           : -1;
+        if (extra < 0 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) return false;
+        for (int k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
+        i += 1 + extra;
+    }
+    return true;
+}
+
+TEST(BatchAnalysis, FileNamesThatAreNotUtf8StillGiveValidJson) {
+    test::TempFolder folder;
+    for (const std::string& name : {std::string("b\xff\xfe.ANT"), std::string("\xc3(.ANT"),
+                                    std::string("\xe2\x82.ANT"), std::string("\xce\xa9.ANT")}) {
+        folder.write(name, kThreeElements);
+        const std::string path = (folder.path() / name).string();
+        bool analysed = false;
+        const std::string line = analyseFileAsJson(path, analysed);
+        EXPECT_TRUE(analysed) << line;
+        EXPECT_TRUE(validUtf8(line)) << line;
+    }
+    bool analysed = false;
+    const std::string line =
+        analyseFileAsJson((folder.path() / "b\xff\xfe.ANT").string(), analysed);
+    EXPECT_NE(line.find("b\\ufffd\\ufffd.ANT\""), std::string::npos) << line;
+    const std::string omega =
+        analyseFileAsJson((folder.path() / "\xce\xa9.ANT").string(), analysed);
+    EXPECT_NE(omega.find("\xce\xa9.ANT\""), std::string::npos) << omega;  // valid text stays
+}
+
+// --analyze takes exactly the files that loading takes, and names the wrong value.
+TEST(BatchAnalysis, RefusesWhatLoadingRefusesAndSaysWhichValue) {
+    test::TempFolder folder;
+    folder.write("NEG.ANT",
+                 " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n 25 \r\n 10.5 \r\n 10 \r\n 9.3 \r\n"
+                 " -2147483649 \r\n 3.1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    bool analysed = true;
+    const std::string line = analyseFileAsJson((folder.path() / "NEG.ANT").string(), analysed);
+    EXPECT_FALSE(analysed);
+    EXPECT_NE(line.find("\"error\":\"not a design file: director 1 spacing -2.147484E+09 m"),
+              std::string::npos)
+        << line;
+    std::ostringstream out;
+    EXPECT_EQ(analyseFiles({(folder.path() / "NEG.ANT").string()}, out), 1);
+
+    const std::string head = " 14.2 \r\n 0 \r\n 25 \r\n 25 \r\n";
+    for (const std::string& text :
+         {std::string(kThreeElements), head + " 10 \r\n 10 \r\n 3 \r\n",
+          head + " 10 \r\n 10 \r\n -3 \r\n", head + " 1E-30 \r\n 10 \r\n 3 \r\n",
+          head + " 3E+38 \r\n 10 \r\n 3 \r\n", head + " 10 \r\n 10 \r\n",
+          std::string(" 5000 \r\n 0 \r\n 25 \r\n 25 \r\n 10 \r\n 10 \r\n 3 \r\n"),
+          std::string("")}) {
+        folder.write("EACH.ANT", text);
+        Tvx tvx;
+        tvx.environment.folder = folder.path();
+        const bool loads = loadDesignFile(tvx, "EACH") == LoadResult::loaded;
+        const std::string line = analyseFileAsJson((folder.path() / "EACH.ANT").string(), analysed);
+        EXPECT_EQ(loads, line.find("not a design file") == std::string::npos) << text << line;
+    }
+}
+
+TEST(BatchAnalysis, FindsDesignsAsTheFileListDoesAndTellsMissingFromMalformed) {
+    test::TempFolder folder;
+    folder.write("yagi.ant", kThreeElements);
+    folder.write("BAD.ANT", "not a design\r\n");
+    const std::string dir = folder.path().string() + "/";
+    for (const char* name : {"YAGI", "yagi", "yagi.ant", "YAGI.ANT", "Yagi.Ant"}) {
+        bool analysed = false;
+        const std::string line = analyseFileAsJson(dir + name, analysed);
+        EXPECT_TRUE(analysed) << name << ": " << line;
+        EXPECT_EQ(line.find("{\"file\":\"" + dir + name + "\",\"frequency\":14.2"), 0u) << line;
+    }
+    struct Case {
+        const char* name;
+        const char* error;
+    };
+    for (const Case& c : {Case{"NONE", "no such file"}, Case{"none.ant", "no such file"},
+                          Case{"bad", "not a design file"}, Case{"BAD.ANT", "not a design file"}}) {
+        bool analysed = true;
+        const std::string line = analyseFileAsJson(dir + c.name, analysed);
+        EXPECT_FALSE(analysed) << c.name;
+        EXPECT_NE(line.find(std::string("\"error\":\"") + c.error), std::string::npos)
+            << c.name << ": " << line;
+    }
 }
 
 }  // namespace

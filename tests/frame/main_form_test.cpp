@@ -205,6 +205,36 @@ TEST(FirstEntryPass, TabStepsBackToAFieldWithItsStoredValue) {
     EXPECT_EQ(run.screen.text(6, 41, 8), std::string(8, ' '));
 }
 
+// Tab blanks the field it leaves (its stored value comes back when the pass reaches it
+// again), and leaves none of the field's highlighted cells behind.
+TEST(FirstEntryPass, TabLeavesNoHighlightedCellsBehind) {
+    FormRun run;
+    run.enter("14.2").enter("10.5").enter("9.9").type("3").press(keys::Tab).press(keys::Tab);
+    run.run();
+    const int data = run.tvx.colours.dataColor;
+    for (int row : {6, 7}) {
+        EXPECT_EQ(run.screen.text(row, 41, 9), std::string(9, ' ')) << row;
+        EXPECT_TRUE(colorsAre(run.screen, row, 41, 9, data, kBackground)) << row;
+    }
+    EXPECT_EQ(run.screen.text(5, 41, 6), " 10.5 ");
+}
+
+// A value refused by Enter stays typed: the entry is only discarded below the minimum
+// once more than 3 characters are typed, so "0" and then 14.2 reads 014.2 = 14.2.
+TEST(FirstEntryPass, TypingGoesOnAfterARefusedShortValue) {
+    FormRun typed;
+    typed.type("0").press(keys::Enter).type("14.2");
+    typed.run();
+    EXPECT_EQ(typed.screen.text(4, 41, 8), " 014.2  ");
+    EXPECT_EQ(typed.tvx.design.frequency, 0);
+
+    FormRun accepted;
+    accepted.type("0").press(keys::Enter).enter("14.2");
+    accepted.run();
+    EXPECT_FLOAT_EQ(accepted.tvx.design.frequency, 14.2f);
+    EXPECT_EQ(accepted.tvx.state.formRow, 5);
+}
+
 TEST(FirstEntryPass, EnterWalksForwardAndEndsTheStepBackAboveItsOrigin) {
     FormRun run;
     run.enter("14.2").enter("10.5").enter("9.9").press(keys::Tab).press(keys::Tab);

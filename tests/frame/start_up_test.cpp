@@ -52,11 +52,17 @@ TEST(StartUp, WithoutAUsableSetupFileShowsTheSetupMessage) {
     }
 }
 
+// Under the set-up message a line names the set-up program of this system and the
+// folder where it must run, on the screen and after the session.
 TEST(StartUp, ProgramBodyLeavesTheSetupMessageForAfterTheSession) {
     Program p;
     std::string afterExit;
     EXPECT_EQ(runDesigner(p.tvx, afterExit), 1);
-    EXPECT_EQ(afterExit, "\n" + std::string(kSetupMessage) + "\n");
+    const std::string folder = std::filesystem::canonical(p.folder.path()).string();
+    const std::string hint = "        Here: run tvxsetup in " + folder;
+    EXPECT_EQ(afterExit, "\n" + std::string(kSetupMessage) + "\n" + hint + "\n");
+    EXPECT_EQ(p.screen.text(2, 1, 68), kSetupMessage);
+    EXPECT_EQ(p.screen.text(3, 1, int(std::min<std::size_t>(hint.size(), 80))), hint.substr(0, 80));
 }
 
 TEST(StartUp, ReadsSetupAndColoursShowsTheNoticeAndPreparesTheRecords) {

@@ -205,6 +205,9 @@ TEST(CursesTerminalStartTest, UnknownTerminalTypeIsAClearError) {
         EXPECT_NE(std::string(error.what()).find("\"no-such-terminal-type\" is unknown"),
                   std::string::npos)
             << error.what();
+        std::istringstream lines(error.what());
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(line.size(), 80u) << "wider than the terminal: " << line;
     }
 }
 
@@ -222,6 +225,38 @@ TEST(CursesTerminalStartTest, EightColourTerminalShowsBrightColoursInBold) {
     EXPECT_TRUE(hasParameter(output, 44)) << output;
     EXPECT_TRUE(hasParameter(output, 1)) << output;
     EXPECT_FALSE(hasParameter(output, 93)) << output;
+}
+
+// How the terminal is left, at the end and from a signal handler: the alternate screen
+// is left where there is one, else the screen is cleared; the delays old terminal
+// descriptions ask for ("$<2>") are never written as text.
+TEST(CursesTerminalEndTest, TerminalIsLeftWithoutTheProgramsScreen) {
+    struct Case {
+        const char* type;
+        const char* leave;  // what takes the program's screen away
+    };
+    const Case cases[] = {
+        {"xterm-256color", "\x1b[?1049l"},
+        {"vt100", "\x1b[H\x1b[J"},
+        {"linux", "\x1b[H\x1b[J"},
+    };
+    for (const Case& c : cases) {
+        testing::PseudoTerminal pty;
+        TextScreen screen;
+        std::string restore;
+        {
+            CursesTerminal terminal(screen, pty.input(), pty.output(), c.type);
+            restore = terminal.restoreSequence();
+            screen.printAt(1, 1, "drawn");
+            terminal.present();
+            pty.takeOutput();
+        }
+        const std::string ending = pty.takeOutput();
+        EXPECT_NE(restore.find(c.leave), std::string::npos) << c.type;
+        EXPECT_EQ(restore.find("$<"), std::string::npos) << c.type;
+        EXPECT_NE(ending.rfind(c.leave), std::string::npos) << c.type;
+        EXPECT_EQ(ending.find("$<"), std::string::npos) << c.type;
+    }
 }
 
 }  // namespace

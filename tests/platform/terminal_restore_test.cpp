@@ -52,8 +52,8 @@ struct SignalCase {
 
 TEST(TerminalRestoreTest, SignalsRestoreTheTerminalAndStillEndTheProcess) {
     const SignalCase cases[] = {
-        {"SIGINT", SIGINT},   {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGSEGV", SIGSEGV},
-        {"SIGABRT", SIGABRT}, {"SIGFPE", SIGFPE},   {"SIGBUS", SIGBUS},
+        {"SIGINT", SIGINT},   {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT},
+        {"SIGSEGV", SIGSEGV}, {"SIGABRT", SIGABRT}, {"SIGFPE", SIGFPE}, {"SIGBUS", SIGBUS},
     };
     for (const SignalCase& c : cases) {
         testing::PseudoTerminal pty;

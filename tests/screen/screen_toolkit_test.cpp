@@ -227,6 +227,22 @@ struct EntryCase {
     std::string text;  // text returned
 };
 
+// For failure messages: the keys typed (named where they are not text), the start and
+// the expected end.
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    const auto shown = [](const std::string& key) -> std::string {
+        if (key == keys::Enter) return "Enter";
+        if (key == keys::Esc) return "Esc";
+        if (key == keys::Backspace) return "Backspace";
+        if (key == keys::CtrlQ) return "Ctrl+Q";
+        return "'" + key + "'";
+    };
+    *out << "keys";
+    for (const std::string& key : c.keys)
+        *out << " " << shown(key);
+    *out << " on \"" << c.initial << "\" end with " << shown(c.key) << " and \"" << c.text << "\"";
+}
+
 class NumberEntryBox : public ScreenToolkit, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(NumberEntryBox, ReturnsTheKeyAndTheText) {

@@ -93,6 +93,21 @@ TEST_F(SetupTest, QuestionsNameTheChoicesVgaFirst) {
     EXPECT_NE(position("CGA (640 x 200"), std::string::npos);
 }
 
+// A user who never saw these adapters learns which answer suits a terminal of today;
+// the dialogue fits an 80-column terminal.
+TEST_F(SetupTest, AdapterQuestionSaysWhichSuitsAModernTerminal) {
+    run({}, "\n\n");
+    const std::string asked = out.str();
+    const std::size_t vga = asked.find("  1  VGA");
+    ASSERT_NE(vga, std::string::npos) << asked;
+    const std::string vgaLine = asked.substr(vga, asked.find('\n', vga) - vga);
+    EXPECT_NE(vgaLine.find("for a modern terminal"), std::string::npos) << vgaLine;
+    EXPECT_NE(asked.find("1 to 6 (1 on a modern terminal)"), std::string::npos) << asked;
+    std::istringstream lines(asked);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
+}
+
 TEST_F(SetupTest, InputEndingBeforeTheAnswersWritesNothing) {
     EXPECT_EQ(run({}, "2\n"), kSetupFailed);
     EXPECT_FALSE(std::filesystem::exists(folder / "TVXD.INF"));
@@ -108,9 +123,12 @@ TEST_F(SetupTest, BadArgumentsGiveUsageAndStatusTwo) {
     }
 }
 
-TEST_F(SetupTest, HelpWritesNothing) {
+TEST_F(SetupTest, HelpAndVersionWriteNothing) {
     EXPECT_EQ(run({"--help"}), kSetupOk);
     EXPECT_NE(out.str().find("--defaults"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder / "TVXD.INF"));
+    EXPECT_EQ(run({"--version"}), kSetupOk);
+    EXPECT_TRUE(out.str().starts_with("tvxsetup ")) << out.str();
     EXPECT_FALSE(std::filesystem::exists(folder / "TVXD.INF"));
 }
 

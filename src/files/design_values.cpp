@@ -1,0 +1,139 @@
+#include "files/design_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "model/field_limits.h"
+#include "model/units.h"
+#include "model/number_text.h"
+
+namespace tvx {
+
+namespace {
+
+// A value typed at a limit in feet and inches comes back from its metric file within a
+// few single-precision steps of it.
+constexpr double kSlack = 1e-6;
+
+enum class Kind { frequency, length, diameter };
+
+// One value of the design, in metric and converted to feet and inches.
+struct Item {
+    std::string name;
+    float metric;
+    float feet;
+    Kind kind;
+    const ValueLimits* limits;  // nothing: any value that stays a number
+    bool zeroAllowed = false;   // the reflector spacing of a file that ends there
+};
+
+bool withinFeet(double value, double low, double high) {
+    return value >= low * (1 - kSlack) && value <= high * (1 + kSlack);
+}
+
+double feetMaximum(const ValueLimits& limits) {
+    return double(limits.max) * kFeetMaximumFactor;
+}
+
+bool acceptable(const Item& item) {
+    if (!std::isfinite(item.metric) || !std::isfinite(item.feet)) return false;
+    if (item.limits == nullptr) return true;
+    if (item.zeroAllowed && item.metric == 0) return true;
+    const ValueLimits& l = *item.limits;
+    if (item.metric >= l.min && item.metric <= l.max) return true;
+    return item.kind != Kind::frequency && withinFeet(item.feet, l.min, feetMaximum(l));
+}
+
+// A number as the form shows it, without the blank that stands for a plus sign.
+std::string shown(double value) {
+    std::string text = numberText(static_cast<float>(value));
+    if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+    return text;
+}
+
+const char* metricUnitOf(Kind kind) {
+    return kind == Kind::frequency ? " MHz" : kind == Kind::length ? " m" : " mm";
+}
+
+std::string describe(const Item& item) {
+    const char* unit = metricUnitOf(item.kind);
+    const std::string text = item.name + " " + shown(item.metric) + unit;
+    if (item.limits == nullptr) return text + " is too large to convert to feet and inches";
+    const ValueLimits& l = *item.limits;
+    const std::string metric = shown(l.min) + " to " + shown(l.max) + unit;
+    if (item.kind == Kind::frequency) return text + " is outside " + metric;
+    const char* feetUnit = item.kind == Kind::length ? " ft" : " in";
+    return text + " is outside " + metric + " (" + shown(l.min) + " to " + shown(feetMaximum(l)) +
+           feetUnit + ")";
+}
+
+// The element count as a loop bound.
+int elementsOf(const Design& d) {
+    if (!std::isfinite(d.elementCount)) return 0;
+    return std::clamp(nearestInt(d.elementCount), 0, kMaxElements);
+}
+
+int sectionsOf(const Design& d) {
+    return std::clamp<int>(d.taperSectionCount, 0, kTaperDiameterSlots - 1);
+}
+
+std::string elementName(int element) {
+    if (element == 1) return "reflector";
+    if (element == 2) return "fed element";
+    return "director " + std::to_string(element - 2);
+}
+
+std::vector<Item> itemsOf(const Design& m, const Design& f) {
+    const int n = elementsOf(m);
+    std::vector<Item> items;
+    items.push_back({"frequency", m.frequency, f.frequency, Kind::frequency, &kFrequencyLimits});
+    for (int e = 1; e <= n; ++e)
+        items.push_back({elementName(e) + " diameter", m.elementDiameter[e], f.elementDiameter[e],
+                         Kind::diameter, &kDiameterLimits});
+    for (int e = 1; e <= n; ++e)
+        items.push_back({elementName(e) + " length", m.elementLength[e], f.elementLength[e],
+                         Kind::length, e <= 2 ? &kElementLengthLimits : &kDirectorLengthLimits});
+    for (int d = 1; d <= n - 2; ++d)
+        items.push_back({elementName(d + 2) + " spacing", m.directorSpacing[d],
+                         f.directorSpacing[d], Kind::length, &kSpacingLimits});
+    items.push_back({"reflector spacing", m.elementPosition[2], f.elementPosition[2], Kind::length,
+                     &kSpacingLimits, true});
+    items.push_back(
+        {"fold separation", m.foldSeparation, f.foldSeparation, Kind::diameter, nullptr});
+    items.push_back(
+        {"boom compensation", m.boomCompensation, f.boomCompensation, Kind::length, nullptr});
+    items.push_back({"plate width", m.plateWidth, f.plateWidth, Kind::diameter, nullptr});
+    items.push_back({"plate length", m.plateLength, f.plateLength, Kind::diameter, nullptr});
+    for (int s = 1; s <= sectionsOf(m); ++s)
+        items.push_back({"taper section " + std::to_string(s) + " diameter", m.taperDiameter[s],
+                         f.taperDiameter[s], Kind::diameter, nullptr});
+    return items;
+}
+
+// Taper section lengths are texts; each must read as a number a single can hold.
+std::optional<std::string> taperTextFault(const Design& m) {
+    const int n = elementsOf(m);
+    for (int s = 0; s < sectionsOf(m); ++s) {
+        for (int e = 1; e <= n; ++e) {
+            const double v = readNumber(m.taperSchedule[s][e]);
+            if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) continue;
+            return "taper section " + std::to_string(s + 1) + " of the " + elementName(e) + " " +
+                   m.taperSchedule[s][e] + " is not a number";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> designValueFault(const Design& metric) {
+    Design feet = metric;
+    convertToFeet(feet);
+    for (const Item& item : itemsOf(metric, feet))
+        if (!acceptable(item)) return describe(item);
+    return taperTextFault(metric);
+}
+
+}  // namespace tvx

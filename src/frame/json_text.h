@@ -1,0 +1,14 @@
+// Texts written into JSON lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tvx {
+
+// `text` as a JSON string, quotes included: quote, backslash and control characters
+// escaped; bytes that are not well-formed UTF-8 (file names may hold any bytes) become
+// U+FFFD, so that the line is always valid JSON.
+std::string jsonString(std::string_view text);
+
+}  // namespace tvx

@@ -1,0 +1,28 @@
+#include "utilities/utilities_command_line.h"
+
+#include "platform/common_options.h"
+#include "platform/terminal_session.h"
+#include "utilities/utilities_menu.h"
+
+namespace tvx {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tvxutils [--help | --version]\n"
+    "\n"
+    "Construction calculators for a Yagi-Uda beam: coaxial balun stubs, a gamma match\n"
+    "and feed-line lengths for an operating frequency. On the terminal, B, G or F\n"
+    "chooses a calculator, E or Ctrl+C ends.\n";
+
+}  // namespace
+
+int tvxutilsMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    if (const auto status = answerCommonOptions("tvxutils", kUsage, arguments, out, err))
+        return *status;
+    return runInTerminal([](TerminalSession& session) {
+        runUtilities(session.screen(), session.keyboard(), session.monochromeDisplay());
+        return SessionExit{};
+    });
+}
+
+}  // namespace tvx
