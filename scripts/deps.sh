@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ clang clang-format pkg-config
   libncurses-dev libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev
   console-setup-linux libgtest-dev libbenchmark-dev tmux
 )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite twice: a normal build (with the
-# end-to-end tests in tmux) and an AddressSanitizer + UndefinedBehaviorSanitizer
-# build. Exits non-zero on any failure.
+# Checks the sources (layers, format), builds everything and runs the whole test suite
+# twice: a normal GCC build (with the end-to-end tests in tmux) and a clang build with
+# AddressSanitizer + UndefinedBehaviorSanitizer. Exits non-zero on any failure.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,14 +10,21 @@ jobs=2
 
 "$repo/scripts/deps.sh"
 
+echo "== source checks"
+"$repo/scripts/check_layers.sh"
+"$repo/scripts/check_format.sh"
+
 echo "== normal build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo </dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
+  -DTVX_WERROR=ON </dev/null
 cmake --build build -j"$jobs" </dev/null
 ctest --test-dir build --output-on-failure -j"$jobs" </dev/null
 
-echo "== sanitizer build"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTVX_SANITIZE=ON -DTVX_BENCHMARKS=OFF </dev/null
+# The sanitizer build uses clang, so that both compilers build the whole tree without
+# a warning.
+echo "== sanitizer build (clang)"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTVX_SANITIZE=ON -DTVX_BENCHMARKS=OFF -DTVX_WERROR=ON </dev/null
 cmake --build build-asan -j"$jobs" </dev/null
 # ncurses keeps some memory for the life of the process on purpose; that is no leak
 # of ours. The end-to-end tests ran above; under the sanitizers they only get slow.

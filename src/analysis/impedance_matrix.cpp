@@ -23,13 +23,12 @@ struct PairTable {
     alignas(64) double reactance[kPairSlots];
 };
 
-TVX_PACK_VARIANTS void mutualImpedances(
-    PairTable& t, int count, double k) {
+TVX_PACK_VARIANTS void mutualImpedances(PairTable& t, int count, double k) {
     for (int b = 0; b < count; b += kPackLanes) {
         Pack r, x;
-        vm::mutualImpedance(vm::load(t.h1 + b), vm::load(t.h2 + b), vm::load(t.d + b), vm::load(t.cosKh2 + b),
-                            vm::load(t.sinKh1 + b), vm::load(t.sinKh2 + b), vm::load(t.sinHalfKh1 + b), k, r,
-                            x);
+        vm::mutualImpedance(vm::load(t.h1 + b), vm::load(t.h2 + b), vm::load(t.d + b),
+                            vm::load(t.cosKh2 + b), vm::load(t.sinKh1 + b), vm::load(t.sinKh2 + b),
+                            vm::load(t.sinHalfKh1 + b), k, r, x);
         vm::store(t.resistance + b, r);
         vm::store(t.reactance + b, x);
     }

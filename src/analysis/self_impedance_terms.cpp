@@ -55,8 +55,8 @@ TVX_INLINE Pack sheetDistance(Pack z, Pack m, Pack a) {
     return vm::select(az < a, a, vm::select(direct < a, series, direct));
 }
 
-TVX_PACK_VARIANTS void selfTermPacks(
-    SelfTermTable& t, const double* nOf, const double* mOf, int slots, double k) {
+TVX_PACK_VARIANTS void selfTermPacks(SelfTermTable& t, const double* nOf, const double* mOf,
+                                     int slots, double k) {
     for (int b = 0; b < slots; b += kPackLanes) {
         const Pack h = vm::load(t.h + b);
         const Pack a = vm::load(t.a + b);

@@ -84,8 +84,8 @@ TVX_INLINE void finishRow(FactorRows& ur, FactorRows& ui, int i, int n) {
 // the other reductions (eight entries at a time) overlap with it. Every entry still
 // takes its reductions in the order m = 1, 2, ..., which keeps the results exactly
 // those of the one-entry-at-a-time order.
-TVX_PACK_VARIANTS void factoriseSymmetric(
-    std::array<float, kPackedSlots>& re, std::array<float, kPackedSlots>& im, int n) {
+TVX_PACK_VARIANTS void factoriseSymmetric(std::array<float, kPackedSlots>& re,
+                                          std::array<float, kPackedSlots>& im, int n) {
     FactorRows ur;
     FactorRows ui;
     for (int r = 1, p = 1; r <= n; ++r) {

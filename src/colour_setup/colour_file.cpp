@@ -5,8 +5,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/atomic_file.h"
 #include "model/number_text.h"
+#include "platform/atomic_file.h"
 
 namespace tvx {
 

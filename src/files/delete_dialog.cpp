@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "screen/menu_keys.h"
-#include "screen/screen_toolkit.h"
 #include "platform/design_files.h"
 #include "platform/keys.h"
+#include "screen/menu_keys.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/text_lines.h"
 #include "model/director_count.h"
+#include "model/number_text.h"
 #include "model/units.h"
 #include "platform/atomic_file.h"
-#include "model/number_text.h"
+#include "platform/text_lines.h"
 
 namespace tvx {
 

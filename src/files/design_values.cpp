@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/field_limits.h"
-#include "model/units.h"
 #include "model/number_text.h"
+#include "model/units.h"
 
 namespace tvx {
 

@@ -9,10 +9,10 @@
 #include "files/file_list_paging.h"
 #include "files/file_messages.h"
 #include "files/load_dialog.h"
-#include "screen/menu_keys.h"
-#include "screen/screen_toolkit.h"
 #include "platform/design_files.h"
 #include "platform/keys.h"
+#include "screen/menu_keys.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 

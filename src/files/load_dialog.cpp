@@ -1,8 +1,8 @@
 #include "files/load_dialog.h"
 
 #include "files/design_file.h"
-#include "platform/text_lines.h"
 #include "platform/design_files.h"
+#include "platform/text_lines.h"
 
 namespace tvx {
 

@@ -4,11 +4,11 @@
 
 #include "files/design_file.h"
 #include "files/file_messages.h"
+#include "platform/design_files.h"
+#include "platform/keys.h"
 #include "screen/menu_keys.h"
 #include "screen/quit_prompt.h"
 #include "screen/screen_toolkit.h"
-#include "platform/design_files.h"
-#include "platform/keys.h"
 
 namespace tvx {
 

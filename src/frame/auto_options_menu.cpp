@@ -2,12 +2,12 @@
 // automatic design) and the Select Options dialog of the automatic design.
 #include <optional>
 
-#include "screen/menu_keys.h"
 #include "frame/menus.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
-#include "screen/screen_toolkit.h"
 #include "platform/keys.h"
+#include "screen/menu_keys.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string_view>
 
-#include "screen/analyze_design.h"
 #include "files/design_file.h"
 #include "frame/json_text.h"
 #include "platform/design_files.h"
 #include "platform/text_lines.h"
 #include "program/tvx.h"
+#include "screen/analyze_design.h"
 
 namespace tvx {
 

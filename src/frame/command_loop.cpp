@@ -1,11 +1,11 @@
 // The command keys of the form: each opens a menu or starts a command, and says where
 // the form goes when it is over.
 #include "frame/command_handoff.h"
-#include "screen/menu_keys.h"
 #include "frame/menus.h"
 #include "frame/quit_restart.h"
-#include "screen/screen_toolkit.h"
 #include "platform/keys.h"
+#include "screen/menu_keys.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 

@@ -4,8 +4,8 @@
 #include "frame/main_form.h"
 #include "frame/menus.h"
 #include "frame/screen_restore.h"
-#include "screen/screen_toolkit.h"
 #include "frame/start_up.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 

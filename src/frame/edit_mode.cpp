@@ -5,9 +5,9 @@
 #include "frame/field_entry.h"
 #include "frame/form_fields.h"
 #include "frame/form_phases.h"
-#include "screen/screen_toolkit.h"
-#include "platform/keys.h"
 #include "model/number_text.h"
+#include "platform/keys.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 namespace {

@@ -1,11 +1,11 @@
 // The two factor dialogs of the Auto Options menu: by how much each director's spacing
 // grows, and each director's length shrinks, from one director to the next.
-#include "screen/menu_keys.h"
 #include "frame/menus.h"
 #include "frame/quit_restart.h"
-#include "screen/screen_toolkit.h"
-#include "platform/keys.h"
 #include "model/number_text.h"
+#include "platform/keys.h"
+#include "screen/menu_keys.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 

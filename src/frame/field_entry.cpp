@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "frame/form_fields.h"
-#include "screen/screen_toolkit.h"
+#include "model/number_text.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
-#include "model/number_text.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 namespace {

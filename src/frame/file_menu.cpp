@@ -1,14 +1,14 @@
 // The File Menu: get (load), save, print and delete design files.
 #include "files/file_list_dialog.h"
 #include "files/save_dialog.h"
-#include "screen/menu_keys.h"
 #include "frame/main_form.h"
 #include "frame/menus.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
+#include "platform/keys.h"
+#include "screen/menu_keys.h"
 #include "screen/screen_toolkit.h"
 #include "screen/unsaved_warning.h"
-#include "platform/keys.h"
 
 namespace tvx {
 

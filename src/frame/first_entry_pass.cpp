@@ -5,14 +5,14 @@
 #include <cmath>
 #include <optional>
 
-#include "screen/analyze_design.h"
-#include "screen/results_box.h"
 #include "frame/field_entry.h"
 #include "frame/form_fields.h"
 #include "frame/form_phases.h"
-#include "screen/screen_toolkit.h"
-#include "platform/keyboard.h"
 #include "model/number_text.h"
+#include "platform/keyboard.h"
+#include "screen/analyze_design.h"
+#include "screen/results_box.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 namespace {

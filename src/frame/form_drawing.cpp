@@ -5,8 +5,8 @@
 #include "frame/field_entry.h"
 #include "frame/form_fields.h"
 #include "frame/main_form.h"
-#include "screen/screen_toolkit.h"
 #include "model/number_text.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 namespace {

@@ -1,14 +1,14 @@
 // The Options Menu: units, fed element, scaler, element compensation, antenna view.
 #include <optional>
 
-#include "screen/menu_keys.h"
 #include "frame/menus.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
-#include "screen/screen_toolkit.h"
 #include "frame/unit_switch.h"
 #include "model/units.h"
 #include "platform/keys.h"
+#include "screen/menu_keys.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 

@@ -1,12 +1,12 @@
 #include "frame/quit_restart.h"
 
 #include "files/save_dialog.h"
+#include "frame/screen_restore.h"
+#include "platform/keys.h"
 #include "screen/menu_keys.h"
 #include "screen/quit_prompt.h"
-#include "screen/unsaved_warning.h"
-#include "frame/screen_restore.h"
 #include "screen/screen_toolkit.h"
-#include "platform/keys.h"
+#include "screen/unsaved_warning.h"
 
 namespace tvx {
 

@@ -1,9 +1,9 @@
 #include "frame/screen_restore.h"
 
-#include "screen/results_box.h"
 #include "frame/main_form.h"
-#include "screen/screen_toolkit.h"
 #include "frame/start_up.h"
+#include "screen/results_box.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 

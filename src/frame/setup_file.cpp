@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/text_lines.h"
-#include "platform/atomic_file.h"
 #include "model/number_text.h"
+#include "platform/atomic_file.h"
+#include "platform/text_lines.h"
 
 namespace tvx {
 

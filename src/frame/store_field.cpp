@@ -1,8 +1,8 @@
 // Storing an accepted value and analysing the changed design.
-#include "screen/analyze_design.h"
 #include "frame/form_fields.h"
 #include "frame/form_phases.h"
 #include "model/number_text.h"
+#include "screen/analyze_design.h"
 
 namespace tvx {
 

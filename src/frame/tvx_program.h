@@ -14,8 +14,8 @@ namespace tvx {
 std::string commandTail(const std::vector<std::string>& arguments);
 
 // The designer on a console that is already attached to `tvx`: start-up, the Select
-// Mode menu, the form and its commands, until the program ends. Returns the exit status; a message that must stay
-// visible after the program ends goes to `afterExit`.
+// Mode menu, the form and its commands, until the program ends. Returns the exit status; a message
+// that must stay visible after the program ends goes to `afterExit`.
 int runDesigner(Tvx& tvx, std::string& afterExit);
 
 // Options first; without them the designer runs on the terminal (tvx_command_line.cpp).

@@ -44,7 +44,7 @@ struct Design {
     float throughBoom = 0;               // 0 on the boom, nonzero through it
     std::int16_t taperSectionCount = 0;  // 0, or 2..5 sections per half element
     std::array<float, kTaperDiameterSlots> taperDiameter{};
-    TaperSchedule taperSchedule{};
+    TaperSchedule taperSchedule;      // strings start empty; no braces: clang 14 fails on them
     ElementArray lengthCorrection{};  // from taper compensation; never saved
 };
 

@@ -23,7 +23,8 @@ std::string numberTextWithDigits(double value, int digits) {
     for (; *p != 'e'; ++p)
         if (*p != '.') mantissa += *p;
     int exponent = std::atoi(p + 1);
-    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
     const int significant = static_cast<int>(mantissa.size());
 
     const bool plain = exponent >= 0 ? exponent < digits : (-exponent - 1) + significant <= digits;
@@ -81,10 +82,18 @@ std::string renderField(const Field& field, double value) {
 
 }  // namespace
 
-std::string numberText(float value) { return numberTextWithDigits(value, 7); }
-std::string numberTextDouble(double value) { return numberTextWithDigits(value, 16); }
-std::string standardForm(float value) { return numberText(value) + " "; }
-std::string standardFormDouble(double value) { return numberTextDouble(value) + " "; }
+std::string numberText(float value) {
+    return numberTextWithDigits(value, 7);
+}
+std::string numberTextDouble(double value) {
+    return numberTextWithDigits(value, 16);
+}
+std::string standardForm(float value) {
+    return numberText(value) + " ";
+}
+std::string standardFormDouble(double value) {
+    return numberTextDouble(value) + " ";
+}
 
 std::string formatNumber(std::string_view templ, std::span<const double> values) {
     std::string out;
@@ -98,7 +107,8 @@ std::string formatNumber(std::string_view templ, std::span<const double> values)
                 i += 2;
                 continue;
             }
-            bool startsField = c == '#' || (c == '.' && i + 1 < templ.size() && templ[i + 1] == '#');
+            bool startsField =
+                c == '#' || (c == '.' && i + 1 < templ.size() && templ[i + 1] == '#');
             if (!startsField || (used && next >= values.size())) {
                 if (startsField) break;  // no value left for a second field
                 out += c;
@@ -106,11 +116,13 @@ std::string formatNumber(std::string_view templ, std::span<const double> values)
                 continue;
             }
             Field field;
-            while (i < templ.size() && templ[i] == '#') ++field.integerPositions, ++i;
+            while (i < templ.size() && templ[i] == '#')
+                ++field.integerPositions, ++i;
             if (i < templ.size() && templ[i] == '.') {
                 field.hasPoint = true;
                 ++i;
-                while (i < templ.size() && templ[i] == '#') ++field.decimals, ++i;
+                while (i < templ.size() && templ[i] == '#')
+                    ++field.decimals, ++i;
             }
             out += renderField(field, next < values.size() ? values[next] : 0.0);
             ++next;
@@ -123,15 +135,20 @@ std::string formatNumber(std::string_view templ, std::span<const double> values)
 
 double readNumber(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
     std::string number;
-    auto isDigit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    auto isDigit = [&](std::size_t k) {
+        return k < text.size() && text[k] >= '0' && text[k] <= '9';
+    };
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
     bool digits = false;
-    while (isDigit(i)) number += text[i++], digits = true;
+    while (isDigit(i))
+        number += text[i++], digits = true;
     if (i < text.size() && text[i] == '.') {
         number += text[i++];
-        while (isDigit(i)) number += text[i++], digits = true;
+        while (isDigit(i))
+            number += text[i++], digits = true;
     }
     if (!digits) return 0.0;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
@@ -139,7 +156,8 @@ double readNumber(std::string_view text) {
         std::string exponent = "e";
         if (k < text.size() && (text[k] == '-' || text[k] == '+')) exponent += text[k++];
         if (isDigit(k)) {
-            while (isDigit(k)) exponent += text[k++];
+            while (isDigit(k))
+                exponent += text[k++];
             number += exponent;
         }
     }

@@ -42,6 +42,8 @@ double readNumber(std::string_view text);
 
 // Rounds to the nearest whole number, halves to even.
 double nearest(double value);
-inline int nearestInt(double value) { return static_cast<int>(nearest(value)); }
+inline int nearestInt(double value) {
+    return static_cast<int>(nearest(value));
+}
 
 }  // namespace tvx

@@ -8,17 +8,22 @@ namespace tvx {
 namespace {
 
 constexpr std::array<char16_t, 256> kTable = {
-    u' ',    u'\u263A', u'\u263B', u'\u2665', u'\u2666', u'\u2663', u'\u2660', u'\u2022',
+    u' ',      u'\u263A', u'\u263B', u'\u2665', u'\u2666', u'\u2663', u'\u2660', u'\u2022',
     u'\u25D8', u'\u25CB', u'\u25D9', u'\u2642', u'\u2640', u'\u266A', u'\u266B', u'\u263C',
     u'\u25BA', u'\u25C4', u'\u2195', u'\u203C', u'\u00B6', u'\u00A7', u'\u25AC', u'\u21A8',
     u'\u2191', u'\u2193', u'\u2192', u'\u2190', u'\u221F', u'\u2194', u'\u25B2', u'\u25BC',
-    u' ', u'!', u'"', u'#', u'$', u'%', u'&', u'\'', u'(', u')', u'*', u'+', u',', u'-', u'.', u'/',
-    u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9', u':', u';', u'<', u'=', u'>', u'?',
-    u'@', u'A', u'B', u'C', u'D', u'E', u'F', u'G', u'H', u'I', u'J', u'K', u'L', u'M', u'N', u'O',
-    u'P', u'Q', u'R', u'S', u'T', u'U', u'V', u'W', u'X', u'Y', u'Z', u'[', u'\\', u']', u'^', u'_',
-    u'`', u'a', u'b', u'c', u'd', u'e', u'f', u'g', u'h', u'i', u'j', u'k', u'l', u'm', u'n', u'o',
-    u'p', u'q', u'r', u's', u't', u'u', u'v', u'w', u'x', u'y', u'z', u'{', u'|', u'}', u'~',
-    u'\u2302',
+    u' ',      u'!',      u'"',      u'#',      u'$',      u'%',      u'&',      u'\'',
+    u'(',      u')',      u'*',      u'+',      u',',      u'-',      u'.',      u'/',
+    u'0',      u'1',      u'2',      u'3',      u'4',      u'5',      u'6',      u'7',
+    u'8',      u'9',      u':',      u';',      u'<',      u'=',      u'>',      u'?',
+    u'@',      u'A',      u'B',      u'C',      u'D',      u'E',      u'F',      u'G',
+    u'H',      u'I',      u'J',      u'K',      u'L',      u'M',      u'N',      u'O',
+    u'P',      u'Q',      u'R',      u'S',      u'T',      u'U',      u'V',      u'W',
+    u'X',      u'Y',      u'Z',      u'[',      u'\\',     u']',      u'^',      u'_',
+    u'`',      u'a',      u'b',      u'c',      u'd',      u'e',      u'f',      u'g',
+    u'h',      u'i',      u'j',      u'k',      u'l',      u'm',      u'n',      u'o',
+    u'p',      u'q',      u'r',      u's',      u't',      u'u',      u'v',      u'w',
+    u'x',      u'y',      u'z',      u'{',      u'|',      u'}',      u'~',      u'\u2302',
     u'\u00C7', u'\u00FC', u'\u00E9', u'\u00E2', u'\u00E4', u'\u00E0', u'\u00E5', u'\u00E7',
     u'\u00EA', u'\u00EB', u'\u00E8', u'\u00EF', u'\u00EE', u'\u00EC', u'\u00C4', u'\u00C5',
     u'\u00C9', u'\u00E6', u'\u00C6', u'\u00F4', u'\u00F6', u'\u00F2', u'\u00FB', u'\u00F9',
@@ -42,7 +47,8 @@ using ReverseTable = std::array<std::pair<char16_t, std::uint8_t>, 256>;
 
 ReverseTable buildReverse() {
     ReverseTable reverse{};
-    for (int code = 0; code < 256; ++code) reverse[code] = {kTable[code], std::uint8_t(code)};
+    for (int code = 0; code < 256; ++code)
+        reverse[code] = {kTable[code], std::uint8_t(code)};
     // Code 0 and code 32 both show as a blank; the blank must map back to 32.
     reverse[0] = {u'\0', 0};
     std::sort(reverse.begin(), reverse.end());
@@ -51,7 +57,9 @@ ReverseTable buildReverse() {
 
 }  // namespace
 
-char32_t cp437ToUnicode(std::uint8_t code) { return kTable[code]; }
+char32_t cp437ToUnicode(std::uint8_t code) {
+    return kTable[code];
+}
 
 std::uint8_t unicodeToCp437(char32_t codePoint) {
     if (codePoint < 0x80) return std::uint8_t(codePoint);
@@ -112,7 +120,8 @@ std::string utf8ToCp437(std::string_view utf8) {
 std::string cp437ToUtf8(std::string_view cp437) {
     std::string out;
     out.reserve(cp437.size() * 3);
-    for (char c : cp437) appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    for (char c : cp437)
+        appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(c)));
     return out;
 }
 

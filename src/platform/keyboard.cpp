@@ -3,11 +3,13 @@
 namespace tvx {
 
 ScriptedKeyboard::ScriptedKeyboard(std::vector<std::string> script) {
-    for (auto& key : script) press(key);
+    for (auto& key : script)
+        press(key);
 }
 
 ScriptedKeyboard& ScriptedKeyboard::type(const std::string& keys) {
-    for (char c : keys) script_.push_back({std::string(1, c), false});
+    for (char c : keys)
+        script_.push_back({std::string(1, c), false});
     return *this;
 }
 

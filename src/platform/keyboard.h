@@ -9,7 +9,7 @@
 namespace tvx {
 
 class Keyboard {
-public:
+  public:
     virtual ~Keyboard() = default;
     // Waits for a key. The screen is brought up to date first.
     virtual std::string waitKey() = 0;
@@ -22,7 +22,7 @@ public:
 
 // Thrown by ScriptedKeyboard when a program asks for more keys than the script holds.
 class ScriptExhausted : public std::runtime_error {
-public:
+  public:
     ScriptExhausted() : std::runtime_error("keyboard script used up") {}
 };
 
@@ -30,7 +30,7 @@ public:
 // ScriptExhausted when it is used up, so a test can never hang. pendingKey only
 // takes keys queued with typeAhead (keys pressed while the program works).
 class ScriptedKeyboard : public Keyboard {
-public:
+  public:
     ScriptedKeyboard() = default;
     explicit ScriptedKeyboard(std::vector<std::string> script);
 
@@ -48,7 +48,7 @@ public:
     bool empty() const { return script_.empty(); }
     std::size_t remaining() const { return script_.size(); }
 
-private:
+  private:
     struct Entry {
         std::string key;
         bool typedAhead;

@@ -6,7 +6,9 @@
 
 namespace tvx::keys {
 
-inline std::string extended(char scanCode) { return std::string(1, '\0') + scanCode; }
+inline std::string extended(char scanCode) {
+    return std::string(1, '\0') + scanCode;
+}
 
 inline const std::string F1 = extended(59);
 inline const std::string F2 = extended(60);

@@ -7,11 +7,15 @@
 namespace tvx {
 namespace {
 
-int wrap(int value, int modulus) { return ((value % modulus) + modulus) % modulus; }
+int wrap(int value, int modulus) {
+    return ((value % modulus) + modulus) % modulus;
+}
 
 }  // namespace
 
-TextScreen::TextScreen() { clear(); }
+TextScreen::TextScreen() {
+    clear();
+}
 
 void TextScreen::setColor(int foreground, int background) {
     setForeground(foreground);
@@ -46,10 +50,13 @@ void TextScreen::putCode(std::uint8_t code) {
 }
 
 void TextScreen::printCodes(std::string_view cp437) {
-    for (char c : cp437) putCode(static_cast<std::uint8_t>(c));
+    for (char c : cp437)
+        putCode(static_cast<std::uint8_t>(c));
 }
 
-void TextScreen::print(std::string_view utf8) { printCodes(utf8ToCp437(utf8)); }
+void TextScreen::print(std::string_view utf8) {
+    printCodes(utf8ToCp437(utf8));
+}
 
 void TextScreen::printAt(int row, int column, std::string_view utf8) {
     locate(row, column);

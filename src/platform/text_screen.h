@@ -15,7 +15,7 @@
 namespace tvx {
 
 struct Cell {
-    std::uint8_t code = ' ';  // CP437
+    std::uint8_t code = ' ';      // CP437
     std::uint8_t foreground = 7;  // 0-15
     std::uint8_t background = 0;  // 0-7
     bool blink = false;
@@ -23,7 +23,7 @@ struct Cell {
 };
 
 class TextScreen {
-public:
+  public:
     static constexpr int kRows = 25;
     static constexpr int kColumns = 80;
 
@@ -63,7 +63,7 @@ public:
     std::string text(int row, int column, int length) const;
     std::string rowText(int row) const { return text(row, 1, kColumns); }
 
-private:
+  private:
     std::array<Cell, kRows * kColumns> cells_;
     int row_ = 1;
     int column_ = 1;

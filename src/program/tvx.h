@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include "model/design.h"
+#include "model/results.h"
 #include "program/colour_roles.h"
 #include "program/command_state.h"
-#include "model/design.h"
 #include "program/form_state.h"
 #include "program/program_state.h"
-#include "model/results.h"
 #include "program/run_flags.h"
 #include "program/unit_labels.h"
 

@@ -1,10 +1,10 @@
 #include "screen/analyze_design.h"
 
-#include "screen/results_box.h"
+#include "model/number_text.h"
 #include "model/units.h"
 #include "platform/keyboard.h"
-#include "model/number_text.h"
 #include "platform/text_screen.h"
+#include "screen/results_box.h"
 
 namespace tvx {
 

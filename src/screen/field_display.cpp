@@ -1,6 +1,6 @@
 // How a form value is shown in its field.
-#include "screen/screen_toolkit.h"
 #include "model/number_text.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 

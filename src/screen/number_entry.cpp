@@ -1,9 +1,9 @@
 // A small editor for one positive number, used by the fed-element, scaling and taper
 // dialogs.
-#include "screen/screen_toolkit.h"
+#include "model/number_text.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
-#include "model/number_text.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 namespace {

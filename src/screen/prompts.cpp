@@ -1,6 +1,6 @@
 // Prompts and panels drawn in the message box and on the bottom line.
-#include "screen/screen_toolkit.h"
 #include "model/number_text.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 

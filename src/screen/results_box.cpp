@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "screen/screen_toolkit.h"
-#include "platform/keyboard.h"
 #include "model/number_text.h"
+#include "platform/keyboard.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 namespace {

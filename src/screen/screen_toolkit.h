@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "program/tvx.h"
 #include "platform/text_screen.h"
+#include "program/tvx.h"
 
 namespace tvx {
 

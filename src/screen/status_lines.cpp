@@ -1,8 +1,8 @@
 // The status line, the key help line and the bottom line.
 #include <cmath>
 
-#include "screen/screen_toolkit.h"
 #include "model/number_text.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 namespace {

@@ -1,8 +1,8 @@
 #include "screen/unsaved_warning.h"
 
+#include "platform/keys.h"
 #include "screen/menu_keys.h"
 #include "screen/screen_toolkit.h"
-#include "platform/keys.h"
 
 namespace tvx {
 

@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/atomic_file.h"
 #include "model/number_text.h"
+#include "platform/atomic_file.h"
 
 namespace tvx {
 namespace {

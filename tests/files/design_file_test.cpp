@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text_lines.h"
 #include "model/units.h"
+#include "platform/text_lines.h"
 #include "support/temp_folder.h"
 
 namespace tvx {

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "screen/analyze_design.h"
-#include "screen/results_box.h"
 #include "frame/main_form.h"
-#include "screen/screen_toolkit.h"
-#include "program/tvx.h"
 #include "model/units.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "program/tvx.h"
+#include "screen/analyze_design.h"
+#include "screen/results_box.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx::testing {
 

@@ -9,11 +9,11 @@
 #include "frame/command_handoff.h"
 #include "frame/designer_session.h"
 #include "frame/main_form.h"
-#include "screen/screen_toolkit.h"
 #include "model/units.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "screen/screen_toolkit.h"
 #include "support/temp_folder.h"
 
 namespace tvx::testing {

@@ -11,7 +11,7 @@
 namespace tvx::test {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "tvx-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -36,7 +36,7 @@ public:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
