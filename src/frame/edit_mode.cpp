@@ -12,7 +12,7 @@
 namespace tvx {
 namespace {
 
-constexpr int kFirstDirectorRow = 9;
+constexpr int kFirstDirectorRow = directorRow(1);
 
 int rowOf(const Tvx& tvx) {
     return nearestInt(tvx.state.formRow);
@@ -31,7 +31,7 @@ bool automaticMode(const Tvx& tvx) {
 void wrapHighlight(Tvx& tvx) {
     int row = rowOf(tvx);
     int column = columnOf(tvx) == kLeftColumn ? kLeftColumn : kRightColumn;
-    const int lastRow = directorCountOf(tvx) + 8;
+    const int lastRow = directorRow(directorCountOf(tvx));
     if (automaticMode(tvx)) {
         if (row < kFrequencyRow) row = kFirstDirectorRow, column = kRightColumn;
         if (row > kFirstDirectorRow) row = kFrequencyRow;
@@ -87,7 +87,7 @@ void leaveField(Tvx& tvx) {
 void moveHighlight(Tvx& tvx, int delta) {
     leaveField(tvx);
     tvx.state.formRow = float(rowOf(tvx) + delta);
-    tvx.form.directorIndex = rowOf(tvx) >= 9 ? float(rowOf(tvx) - 8) : 1.0f;
+    tvx.form.directorIndex = rowOf(tvx) >= directorRow(1) ? float(directorOfRow(rowOf(tvx))) : 1.0f;
 }
 
 void switchColumn(Tvx& tvx) {

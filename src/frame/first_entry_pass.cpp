@@ -34,10 +34,10 @@ constexpr Field kComplete{0, 0};
 constexpr Field kQuestion{kCountRow, 4};
 
 Field spacingOf(int director) {
-    return {8 + director, kLeftColumn};
+    return {directorRow(director), kLeftColumn};
 }
 Field lengthOf(int director) {
-    return {8 + director, kRightColumn};
+    return {directorRow(director), kRightColumn};
 }
 
 class FirstPass {
@@ -179,7 +179,7 @@ bool FirstPass::diameterRefused(float value) const {
 void FirstPass::blankRowsAfterCount(int oldCount) {
     if (!steppedBack() || directors() == oldCount) return;
     useColour(tvx_, tvx_.colours.textColor);
-    for (int row = directors() + 9; row <= 22; ++row)
+    for (int row = directorRow(directors() + 1); row <= 22; ++row)
         screenOf(tvx_).printAt(row, 4, std::string(40, ' '));
 }
 
@@ -223,9 +223,9 @@ std::optional<Field> FirstPass::accept(Field field) {
         if (field == kFedLength) next = kReflectorSpacing;
         if (field == kReflectorSpacing) next = afterReflectorSpacing();
         if (field.row > kCountRow && field.column == kLeftColumn)
-            next = afterSpacing(field.row - 8);
+            next = afterSpacing(directorOfRow(field.row));
         if (field.row > kCountRow && field.column == kRightColumn)
-            next = afterLength(field.row - 8);
+            next = afterLength(directorOfRow(field.row));
     }
     if (!(field == kDiameter && next == kDiameter)) {
         useColour(tvx_, tvx_.colours.dataColor);

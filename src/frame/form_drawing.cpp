@@ -39,7 +39,7 @@ void drawDirectorRow(Tvx& tvx, int director) {
     if (tvx.state.designReady == 1)
         design.elementPosition[director + 2] =
             design.elementPosition[director + 1] + design.directorSpacing[director];
-    const int row = 8 + director;
+    const int row = directorRow(director);
     printIn(tvx, tvx.colours.textColor, row, 4, spacingLabel(tvx, director));
     showStoredValue(tvx, row, kLeftColumn);
     printIn(tvx, tvx.colours.textColor, row, 27, lengthLabel(tvx, director));
@@ -119,7 +119,7 @@ bool redrawCountRow(Tvx& tvx) {
 bool redrawDirectorColumn(Tvx& tvx, bool spacings) {
     const int count = directorCountOf(tvx);
     for (int d = 1; d <= count; ++d) {
-        const int row = 8 + d;
+        const int row = directorRow(d);
         const int column = spacings ? kLeftColumn : kRightColumn;
         const std::string label = spacings ? spacingLabel(tvx, d) : lengthLabel(tvx, d);
         const int labelColumn = spacings ? 4 : 27;
@@ -148,7 +148,7 @@ void drawForm(Tvx& tvx) {
     for (int d = 1; d <= count; ++d)
         drawDirectorRow(tvx, d);
     useColour(tvx, tvx.colours.textColor);
-    for (int row = count + 9; row <= 23; ++row)
+    for (int row = directorRow(count + 1); row <= 23; ++row)
         screenOf(tvx).printAt(row, 4, std::string(45, ' '));
 }
 

@@ -44,7 +44,7 @@ std::string labelOf(const Tvx& tvx, int row, int column) {
     }
     if (isCountField(row, column)) return "#of DIRECTORS";
     if (isDiameterField(row, column)) return tvx.form.diameterPrefix + l.diameterLabel;
-    const std::string number = "D" + directorNumber(row - 8);
+    const std::string number = "D" + directorNumber(directorOfRow(row));
     return number + (column == kLeftColumn ? l.spacingSuffix : l.lengthSuffix);
 }
 
@@ -83,7 +83,7 @@ void setUpField(Tvx& tvx, int row, int column) {
     const bool scaled = form.fieldTag != "FREQ" && form.fieldTag != "DIRS";
     if (tvx.state.unitsFeet != 0 && scaled)
         form.fieldMax = float(double(form.fieldMax) * kFeetMaximumFactor);
-    form.directorIndex = row >= 9 ? float(row - 8) : 1.0f;
+    form.directorIndex = row >= directorRow(1) ? float(directorOfRow(row)) : 1.0f;
 }
 
 float storedValue(const Tvx& tvx, int row, int column) {
@@ -102,7 +102,7 @@ float storedValue(const Tvx& tvx, int row, int column) {
     }
     if (isCountField(row, column)) return std::floor(d.directorCount);
     if (isDiameterField(row, column)) return d.elementDiameter[diameterElementOf(tvx)];
-    const int director = row - 8;
+    const int director = directorOfRow(row);
     if (director < 1 || director > kMaxDirectors) return 0;
     return column == kLeftColumn ? d.directorSpacing[director] : d.elementLength[director + 2];
 }
@@ -134,7 +134,7 @@ void storeValue(Tvx& tvx, int row, int column, float value) {
         d.elementDiameter[diameterElementOf(tvx)] = value;
         return;
     }
-    const int director = row - 8;
+    const int director = directorOfRow(row);
     if (director < 1 || director > kMaxDirectors) return;
     if (column == kLeftColumn) {
         d.directorSpacing[director] = value;

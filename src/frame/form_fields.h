@@ -17,6 +17,14 @@ inline constexpr int kCountRow = 8;
 inline constexpr int kLeftColumn = 17;
 inline constexpr int kRightColumn = 41;
 
+// Director d's row (d = 1..15), and the director of a row below the count row.
+inline constexpr int directorRow(int director) {
+    return kCountRow + director;
+}
+inline constexpr int directorOfRow(int row) {
+    return row - kCountRow;
+}
+
 inline bool isCountField(int row, int column) {
     return row == kCountRow && column == kLeftColumn;
 }
