@@ -8,6 +8,7 @@
 #include "files/delete_dialog.h"
 #include "files/file_list_paging.h"
 #include "files/file_messages.h"
+#include "files/file_name_entry.h"
 #include "files/load_dialog.h"
 #include "platform/design_files.h"
 #include "platform/keys.h"
@@ -123,7 +124,7 @@ struct ListDialog {
     }
 
     void type(const std::string& key) {
-        if (!editListName(typed, key)) return;
+        if (!editFileName(typed, key, NameKeys::upperCased)) return;
         messageShown = false;
         // The shorter name leaves the cell of its last character behind.
         printIn(tvx, tvx.colours.promptColor, kPromptRow, kTypedColumn, std::string(13, ' '));
@@ -156,18 +157,6 @@ struct ListDialog {
 };
 
 }  // namespace
-
-bool editListName(std::string& name, const std::string& key) {
-    if (key == keys::Backspace) {
-        if (name.empty()) return false;
-        name.pop_back();
-        return true;
-    }
-    if (key.size() != 1 || key[0] < '0' || key[0] > 'Z') return false;
-    if (name.size() >= kCellWidth) return false;
-    name += key;
-    return true;
-}
 
 FileListOutcome fileListDialog(Tvx& tvx, const QuitCommand& quitCommand) {
     tvx.commands.autoMode = 0;

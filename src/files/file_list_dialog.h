@@ -21,8 +21,4 @@ using QuitCommand = std::function<bool(Tvx&)>;
 
 FileListOutcome fileListDialog(Tvx& tvx, const QuitCommand& quitCommand);
 
-// Name entry of the list: keys "0" to "Z" (upper-cased) while the name is shorter than
-// 8 characters; Backspace takes the last one off. False for every other key.
-bool editListName(std::string& name, const std::string& key);
-
 }  // namespace tvx

@@ -4,6 +4,7 @@
 
 #include "files/design_file.h"
 #include "files/file_messages.h"
+#include "files/file_name_entry.h"
 #include "platform/design_files.h"
 #include "platform/keys.h"
 #include "screen/menu_keys.h"
@@ -63,7 +64,7 @@ NameEntry readName(Tvx& tvx, std::string& typed, bool& quitAfterSave) {
             if (!typed.empty() || !tvx.state.fileName.empty()) return NameEntry::name;
             continue;
         }
-        if (editSaveName(typed, key)) showTypedName(tvx, typed);
+        if (editFileName(typed, key, NameKeys::asTyped)) showTypedName(tvx, typed);
     }
 }
 
@@ -115,18 +116,6 @@ void showWriteFailure(Tvx& tvx) {
 }
 
 }  // namespace
-
-bool editSaveName(std::string& name, const std::string& key) {
-    if (key == keys::Backspace) {
-        if (name.empty()) return false;
-        name.pop_back();
-        return true;
-    }
-    if (key.size() != 1 || key[0] < '0' || key[0] > 'z') return false;
-    if (name.size() >= kNameLength) return false;
-    name += key;
-    return true;
-}
 
 SaveOutcome saveDialog(Tvx& tvx) {
     if (tvx.design.frequency == 0 || tvx.design.elementDiameter[1] == 0)

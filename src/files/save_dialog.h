@@ -17,9 +17,4 @@ enum class SaveOutcome {
 
 SaveOutcome saveDialog(Tvx& tvx);
 
-// Name entry shared by the save dialog: keys "0" to "z" (upper-cased) are taken while
-// the name is shorter than 8 characters, Backspace takes the last one off. False for
-// every other key.
-bool editSaveName(std::string& name, const std::string& key);
-
 }  // namespace tvx

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/file_list_dialog.h"
+#include "files/file_name_entry.h"
 #include "files/save_dialog.h"
 #include "frame/menu_test_support.h"
 #include "frame/menus.h"
@@ -381,11 +382,11 @@ TEST(SaveDialog, SameNameInAnotherCaseIsReplacedByTheUpperCaseFile) {
 TEST(SaveDialog, NameEntryKeepsEightCharactersOfZeroToSmallZ) {
     std::string name;
     for (const char* key : {"a", "/", " ", "b", "\x7b", "c", "d", "e", "f", "g", "h", "i", "j"})
-        editSaveName(name, key);
+        editFileName(name, key, NameKeys::asTyped);
     EXPECT_EQ(name, "abcdefgh");
-    EXPECT_TRUE(editSaveName(name, keys::Backspace));
+    EXPECT_TRUE(editFileName(name, keys::Backspace, NameKeys::asTyped));
     EXPECT_EQ(name, "abcdefg");
-    EXPECT_FALSE(editSaveName(name, keys::F1));
+    EXPECT_FALSE(editFileName(name, keys::F1, NameKeys::asTyped));
 }
 
 // Runs the save dialog with files limited to 16 bytes, so that every write fails as
