@@ -1,6 +1,5 @@
 #include "frame/batch_analysis.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,16 +28,6 @@ std::optional<std::filesystem::path> designFileOf(const std::string& argument) {
     return findDesignFile(path.has_parent_path() ? path.parent_path() : ".", name);
 }
 
-std::string jsonNumber(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", value);
-    return text;
-}
-
-std::string errorLine(const std::string& path, const std::string& error) {
-    return "{\"file\":" + jsonString(path) + ",\"error\":" + jsonString(error) + "}";
-}
-
 std::string resultLine(const std::string& path, const Tvx& tvx) {
     const Design& d = tvx.design;
     const Results& r = tvx.results;
@@ -54,36 +43,48 @@ std::string resultLine(const std::string& path, const Tvx& tvx) {
 
 }  // namespace
 
-std::string analyseFileAsJson(const std::string& path, bool& analysed) {
-    analysed = false;
+std::string errorLine(const std::string& path, const std::string& error) {
+    return "{\"file\":" + jsonString(path) + ",\"error\":" + jsonString(error) + "}";
+}
+
+std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& error) {
+    error.clear();
     const auto file = designFileOf(path);
-    if (!file) return errorLine(path, "no such file");
+    const auto fail = [&](const std::string& why) {
+        error = errorLine(path, why);
+        return nullptr;
+    };
+    if (!file) return fail("no such file");
     const auto text = readTextFile(*file);
-    if (!text) return errorLine(path, "cannot read the file");
+    if (!text) return fail("cannot read the file");
     auto tvx = std::make_unique<Tvx>();  // metric, no console
     std::string fault;
     switch (readDesignFile(*tvx, *text, &fault)) {
         case DesignFileRead::empty:
-            return errorLine(path, "not a design file: it is empty");
+            return fail("not a design file: it is empty");
         case DesignFileRead::incomplete:
-            return errorLine(path,
-                             "not a design file: it ends or goes wrong before the "
-                             "reflector spacing");
+            return fail("not a design file: it ends or goes wrong before the reflector spacing");
         case DesignFileRead::badValue:
-            return errorLine(path, "not a design file: " + fault);
+            return fail("not a design file: " + fault);
         case DesignFileRead::loaded:
             break;
     }
     switch (analyzeDesign(*tvx)) {
         case AnalysisOutcome::inputError:
-            return errorLine(path, "the fed element is too thick for its fold separation");
+            return fail("the fed element is too thick for its fold separation");
         case AnalysisOutcome::notAnalysable:
-            return errorLine(path, "the design is outside the range of the analysis");
+            return fail("the design is outside the range of the analysis");
         case AnalysisOutcome::analysed:
             break;
     }
-    analysed = true;
-    return resultLine(path, *tvx);
+    return tvx;
+}
+
+std::string analyseFileAsJson(const std::string& path, bool& analysed) {
+    std::string error;
+    const auto tvx = loadAnalysedDesign(path, error);
+    analysed = tvx != nullptr;
+    return analysed ? resultLine(path, *tvx) : error;
 }
 
 int analyseFiles(const std::vector<std::string>& paths, std::ostream& out) {

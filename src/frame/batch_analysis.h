@@ -2,11 +2,23 @@
 // object per file on a line of its own. Needs no TVXD.INF and writes no file.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "program/tvx.h"
+
 namespace tvx {
+
+// The design a path names (found as analyseFileAsJson finds it) read into a fresh
+// metric program without a console and analysed; null when that fails, with the
+// failure's JSON object (`file`, `error`) in `error`. The other command-line modes
+// take their designs through this, so they all fail alike.
+std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& error);
+
+// The JSON object of a failure: {"file": path, "error": why}.
+std::string errorLine(const std::string& path, const std::string& error);
 
 // The JSON line for one design file: its results, or `file` and `error`. `analysed`
 // tells which. `path` names a file, or a design the way the file list finds it: NAME,

@@ -1,5 +1,6 @@
 #include "frame/json_text.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace tvx {
@@ -58,6 +59,13 @@ std::string jsonString(std::string_view text) {
         ++i;
     }
     return out + "\"";
+}
+
+std::string jsonNumber(double value) {
+    if (!std::isfinite(value)) return "null";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", value);
+    return text;
 }
 
 }  // namespace tvx

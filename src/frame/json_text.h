@@ -11,4 +11,8 @@ namespace tvx {
 // U+FFFD, so that the line is always valid JSON.
 std::string jsonString(std::string_view text);
 
+// A single-precision value as a JSON number, to 7 significant digits. A value that is
+// not finite (JSON has no such numbers) is written as null.
+std::string jsonNumber(double value);
+
 }  // namespace tvx

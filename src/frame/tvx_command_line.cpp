@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "frame/batch_analysis.h"
+#include "frame/plot_command.h"
 #include "frame/start_up.h"
 #include "frame/tvx_program.h"
 #include "platform/common_options.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: tvx [C]\n"
     "       tvx --analyze FILE.ANT...\n"
+    "       tvx --plot KIND FILE.ANT -o PICTURE.png [switches]\n"
     "       tvx --help | --version\n"
     "\n"
     "Without options, the Yagi-Uda antenna designer runs on this terminal; it needs\n"
@@ -22,7 +24,9 @@ constexpr const char* kUsage =
     "--analyze  analyses each design file and writes one JSON object per line: file,\n"
     "           frequency, elementCount, forwardGain (dBi), frontToBack (dB),\n"
     "           feedResistance and feedReactance (ohms), arrayLength (m); or file and\n"
-    "           error. Exit status 0 when every file was analysed, else 1.\n";
+    "           error. Exit status 0 when every file was analysed, else 1.\n"
+    "--plot     draws a plot of the analysed design as F-keys show it, into a PNG\n"
+    "           picture; `tvx --plot` alone lists the kinds and their switches.\n";
 
 }  // namespace
 
@@ -43,6 +47,8 @@ int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::o
         }
         return analyseFiles(files, out);
     }
+    if (!arguments.empty() && arguments[0] == "--plot")
+        return plotCommand({arguments.begin() + 1, arguments.end()}, out, err);
     if (!arguments.empty() && arguments[0].rfind("--", 0) == 0)
         return refuseArgument("tvx", arguments[0], kUsage, err);
     const std::string tail = commandTail(arguments);

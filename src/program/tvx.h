@@ -13,6 +13,7 @@
 #include "program/colour_roles.h"
 #include "program/command_state.h"
 #include "program/form_state.h"
+#include "program/plot_state.h"
 #include "program/program_state.h"
 #include "program/run_flags.h"
 #include "program/unit_labels.h"
@@ -51,6 +52,7 @@ struct Tvx {
     RunFlags run;
     CommandState commands;  // menus, confirmations and file dialogs
     FormState form;         // the main input form
+    PlotState plot;         // pattern plot and pattern sweep choices
 };
 
 }  // namespace tvx

@@ -1,0 +1,123 @@
+#include "frame/plot_command.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "frame/batch_analysis.h"
+#include "platform/common_options.h"
+#include "platform/png_snapshot.h"
+
+namespace tvx {
+
+namespace {
+
+struct PlotRequest {
+    const PlotKind* kind = nullptr;
+    std::string design;
+    std::string picture;
+    PlotSwitches switches;
+};
+
+std::string kindNames(std::span<const PlotKind> kinds) {
+    std::string names;
+    for (const PlotKind& kind : kinds)
+        names += (names.empty() ? "" : ", ") + std::string(kind.name);
+    return names;
+}
+
+// The request, or a message saying what is wrong with the command line.
+std::optional<PlotRequest> parseRequest(const std::vector<std::string>& arguments,
+                                        std::span<const PlotKind> kinds, std::string& fault) {
+    if (arguments.empty()) {
+        fault = "--plot needs a kind of plot (" + kindNames(kinds) + ")";
+        return std::nullopt;
+    }
+    PlotRequest request;
+    const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                   [&](const PlotKind& k) { return k.name == arguments[0]; });
+    if (kind == kinds.end()) {
+        fault = "no plot of the kind " + arguments[0] + " (kinds: " + kindNames(kinds) + ")";
+        return std::nullopt;
+    }
+    request.kind = &*kind;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "-o") {
+            if (i + 1 == arguments.size() || !request.picture.empty()) {
+                fault = "-o needs one picture file name";
+                return std::nullopt;
+            }
+            request.picture = arguments[++i];
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            const auto& known = kind->switches;
+            if (std::find(known.begin(), known.end(), argument) == known.end()) {
+                fault = "--plot " + arguments[0] + " does not take " + argument;
+                return std::nullopt;
+            }
+            request.switches.given.push_back(argument);
+        } else if (request.design.empty()) {
+            request.design = argument;
+        } else {
+            fault = "--plot draws one design file at a time";
+            return std::nullopt;
+        }
+    }
+    if (request.design.empty() || request.picture.empty()) {
+        fault = "--plot needs a design file and -o PICTURE.png";
+        return std::nullopt;
+    }
+    return request;
+}
+
+std::string usageOf(std::span<const PlotKind> kinds) {
+    std::string usage = "Usage: tvx --plot KIND FILE.ANT -o PICTURE.png [switches]\n";
+    for (const PlotKind& kind : kinds) {
+        usage += "  " + std::string(kind.name);
+        for (std::string_view s : kind.switches)
+            usage += " [" + std::string(s) + "]";
+        usage += "\n      " + std::string(kind.help) + "\n";
+    }
+    return usage;
+}
+
+}  // namespace
+
+bool PlotSwitches::has(std::string_view name) const {
+    return std::find(given.begin(), given.end(), name) != given.end();
+}
+
+int plotCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                std::span<const PlotKind> kinds, const std::filesystem::path& fontDirectory) {
+    std::string fault;
+    const auto request = parseRequest(arguments, kinds, fault);
+    if (!request) {
+        err << "tvx: " << fault << "\n" << usageOf(kinds);
+        return kUsageStatus;
+    }
+    std::string error;
+    const auto tvx = loadAnalysedDesign(request->design, error);
+    if (!tvx) {
+        out << error << '\n';
+        return 1;
+    }
+    // Drawn as on screen, into a display whose presenting goes nowhere.
+    MemoryGraphicsSink sink;
+    GraphicsSettings settings;
+    settings.fontDirectory = fontDirectory;
+    GraphicsDisplay display(sink, settings);
+    request->kind->draw(*tvx, request->switches, display);
+    if (!display.isOpen()) {
+        err << "tvx: the " << request->kind->name << " plot drew nothing\n";
+        return 1;
+    }
+    if (display.fontMissing())
+        err << "tvx: warning: no console font in " << fontDirectory.string()
+            << "; the picture has no texts\n";
+    if (!writePngSnapshot(display.framebuffer(), request->picture)) {
+        err << "tvx: cannot write " << request->picture << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace tvx

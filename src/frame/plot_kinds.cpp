@@ -1,0 +1,11 @@
+// The table of `tvx --plot` kinds: one entry per kind, in the order the usage lists them.
+#include "frame/plot_kinds.h"
+
+namespace tvx {
+
+std::span<const PlotKind> plotKinds() {
+    static const std::vector<PlotKind> kinds = {};
+    return kinds;
+}
+
+}  // namespace tvx
