@@ -22,9 +22,9 @@ std::string withoutTrailingComma(std::string text) {
 
 }  // namespace
 
-std::string designFileText(const Tvx& tvx) {
-    Design d = tvx.design;
-    if (tvx.state.unitsFeet != 0) convertToMetric(d);
+std::string designFileText(const Design& design, bool unitsFeet) {
+    Design d = design;
+    if (unitsFeet) convertToMetric(d);
     const int directors = directorCount(d);
     const int n = directors + 2;
     std::string text;
@@ -61,8 +61,9 @@ std::string designFileText(const Tvx& tvx) {
     return text;
 }
 
-bool writeDesignFile(Tvx& tvx, const std::string& name) {
-    return replaceFileAtomically(tvx.environment.folder / (name + ".ANT"), designFileText(tvx));
+bool writeDesignFile(const Tvx& tvx, const std::string& name) {
+    return replaceFileAtomically(tvx.environment.folder / (name + ".ANT"),
+                                 designFileText(tvx.design, tvx.state.unitsFeet != 0));
 }
 
 }  // namespace tvx

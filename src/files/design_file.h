@@ -16,13 +16,13 @@
 
 namespace tvx {
 
-// The text of the design file for the current design (converted to metric on a copy
-// when it is held in feet and inches).
-std::string designFileText(const Tvx& tvx);
+// The text of the design file for a design held in feet and inches (unitsFeet) or
+// metric; a design in feet is converted to metric on a copy.
+std::string designFileText(const Design& design, bool unitsFeet);
 
-// Writes name + ".ANT" into the working folder, replacing an old file only once the new
-// one is complete. False when it could not be written.
-bool writeDesignFile(Tvx& tvx, const std::string& name);
+// Writes the program's design as name + ".ANT" into the working folder, replacing an old
+// file only once the new one is complete. False when it could not be written.
+bool writeDesignFile(const Tvx& tvx, const std::string& name);
 
 enum class DesignFileRead {
     loaded,      // the design came from the file

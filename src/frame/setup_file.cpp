@@ -8,12 +8,12 @@
 
 namespace tvx {
 
-std::filesystem::path setupFilePath(const Tvx& tvx) {
-    return tvx.environment.folder / kSetupFileName;
+std::filesystem::path setupFilePath(const std::filesystem::path& folder) {
+    return folder / kSetupFileName;
 }
 
-float readSetupFile(Tvx& tvx) {
-    const auto text = readTextFile(setupFilePath(tvx));
+float readSetupFile(const std::filesystem::path& folder, float& unitsFeet) {
+    const auto text = readTextFile(setupFilePath(folder));
     if (!text) return 0;
     const auto lines = splitLines(*text);
     auto value = [&](std::size_t i, float fallback) {
@@ -21,13 +21,13 @@ float readSetupFile(Tvx& tvx) {
         const double v = readNumber(lines[i]);
         return std::isfinite(v) ? static_cast<float>(v) : fallback;
     };
-    tvx.state.unitsFeet = value(0, tvx.state.unitsFeet);
+    unitsFeet = value(0, unitsFeet);
     return value(1, 0.0f);
 }
 
-void writeSetupFile(const Tvx& tvx) {
-    replaceFileAtomically(setupFilePath(tvx), standardForm(tvx.state.unitsFeet) + "\r\n" +
-                                                  standardForm(tvx.state.adapterCode) + "\r\n");
+void writeSetupFile(const std::filesystem::path& folder, const ProgramState& state) {
+    replaceFileAtomically(setupFilePath(folder), standardForm(state.unitsFeet) + "\r\n" +
+                                                     standardForm(state.adapterCode) + "\r\n");
 }
 
 }  // namespace tvx

@@ -5,20 +5,21 @@
 
 #include <filesystem>
 
-#include "program/tvx.h"
+#include "program/program_state.h"
 
 namespace tvx {
 
 inline constexpr const char* kSetupFileName = "TVXD.INF";
 
-std::filesystem::path setupFilePath(const Tvx& tvx);
+// The file in the working folder.
+std::filesystem::path setupFilePath(const std::filesystem::path& folder);
 
 // Line 1 into unitsFeet; returns line 2, the adapter code. A missing file or line leaves
 // unitsFeet as it was and gives an adapter code of 0; nothing is reported.
-float readSetupFile(Tvx& tvx);
+float readSetupFile(const std::filesystem::path& folder, float& unitsFeet);
 
 // unitsFeet and the adapter code read at start-up. Failures are ignored: the switch in
 // memory has already happened.
-void writeSetupFile(const Tvx& tvx);
+void writeSetupFile(const std::filesystem::path& folder, const ProgramState& state);
 
 }  // namespace tvx

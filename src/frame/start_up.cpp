@@ -87,7 +87,7 @@ void finishStartUp(Tvx& tvx) {
 
 // Start-up from the set-up file on; restart joins here.
 StartOutcome startFromSetupFile(Tvx& tvx) {
-    const float adapter = readSetupFile(tvx);
+    const float adapter = readSetupFile(tvx.environment.folder, tvx.state.unitsFeet);
     if (adapter == 0) {
         showSetupMessage(tvx);
         return StartOutcome::setupMissing;

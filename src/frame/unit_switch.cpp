@@ -16,7 +16,7 @@ void switchUnits(Tvx& tvx) {
         convertToMetric(tvx.design);
         s.dataInFeet = 0;
     }
-    writeSetupFile(tvx);
+    writeSetupFile(tvx.environment.folder, tvx.state);
 }
 
 }  // namespace tvx

@@ -36,7 +36,7 @@ std::vector<std::string> lines(const std::string& text) {
 TEST(DesignFile, LayoutOfAThreeElementDesign) {
     Tvx tvx;
     tvx.design = sample(1);
-    const std::string text = designFileText(tvx);
+    const std::string text = designFileText(tvx.design, tvx.state.unitsFeet != 0);
     EXPECT_EQ(text.substr(0, 14), " 14.15 \r\n 1 \r\n");
     const auto l = lines(text);
     ASSERT_EQ(l.size(), 2u + 3 + 3 + 1 + 4 + 1);
@@ -52,7 +52,7 @@ TEST(DesignFile, LayoutOfAThreeElementDesign) {
 TEST(DesignFile, NoDirectorsWritesTwoDiametersTwoLengthsAndNoSpacing) {
     Tvx tvx;
     tvx.design = sample(0);
-    const auto l = lines(designFileText(tvx));
+    const auto l = lines(designFileText(tvx.design, tvx.state.unitsFeet != 0));
     ASSERT_EQ(l.size(), 2u + 2 + 2 + 5);
     EXPECT_EQ(l[1], " 0 ");
     EXPECT_EQ(l[6], " 2.2 ");
@@ -66,7 +66,7 @@ TEST(DesignFile, BoomCompensationAddsFiveLinesStartingWithZero) {
     tvx.design.plateLength = 120;
     tvx.design.throughBoom = 1;
     tvx.design.boomSize = 50;
-    const auto l = lines(designFileText(tvx));
+    const auto l = lines(designFileText(tvx.design, tvx.state.unitsFeet != 0));
     ASSERT_EQ(l.size(), 2u + 3 + 3 + 1 + 4 + 5 + 1);
     EXPECT_EQ(l[12], " .012 ");
     EXPECT_EQ(l[13], " 0 ");
@@ -84,7 +84,7 @@ TEST(DesignFile, TaperDataAreWrittenAndReadBackWithoutTheTrailingComma) {
     tvx.design.taperDiameter[2] = 19;
     tvx.design.taperSchedule[0][1] = "60,";
     tvx.design.taperSchedule[1][3] = "45.5";
-    const std::string text = designFileText(tvx);
+    const std::string text = designFileText(tvx.design, tvx.state.unitsFeet != 0);
     const auto l = lines(text);
     ASSERT_EQ(l.size(), 14u + 2 + 6);
     EXPECT_EQ(l[13], " 2 ");
@@ -138,7 +138,7 @@ TEST(DesignFile, FeetRoundTripGoesThroughMetric) {
     convertToFeet(tvx.design);
     tvx.design.boomSize = 2;
     const Design feet = tvx.design;
-    const std::string text = designFileText(tvx);
+    const std::string text = designFileText(tvx.design, tvx.state.unitsFeet != 0);
     EXPECT_EQ(tvx.design.elementLength, feet.elementLength);  // memory untouched by saving
     EXPECT_EQ(lines(text)[0], " 14.15 ");
     EXPECT_EQ(lines(text)[2], " 24.5 ");  // metric in the file (within the factors)
@@ -280,7 +280,9 @@ TEST(DesignFile, ValuesNoDesignMayHoldAreRefusedAndNamed) {
             const DesignFileRead outcome = readDesignFile(tvx, c.text, &fault);
             if (c.fault == nullptr) {
                 EXPECT_EQ(outcome, DesignFileRead::loaded) << c.name << ": " << fault;
-                EXPECT_EQ(designFileText(tvx).find("Inf"), std::string::npos) << c.name;
+                EXPECT_EQ(designFileText(tvx.design, tvx.state.unitsFeet != 0).find("Inf"),
+                          std::string::npos)
+                    << c.name;
                 continue;
             }
             EXPECT_EQ(outcome, DesignFileRead::badValue) << c.name;
@@ -302,7 +304,9 @@ TEST(DesignFile, LengthsBeyondTheFeetRangeNeverReachTheDesign) {
         tvx.state.unitsFeet = 1;
         tvx.design = sample(0);
         EXPECT_NE(readDesignFile(tvx, text), DesignFileRead::loaded) << text;
-        EXPECT_EQ(designFileText(tvx).find("Inf"), std::string::npos) << text;
+        EXPECT_EQ(designFileText(tvx.design, tvx.state.unitsFeet != 0).find("Inf"),
+                  std::string::npos)
+            << text;
     }
 }
 

@@ -26,17 +26,17 @@ struct Program {
 TEST(SetupFile, ReadsUnitsAndReturnsTheAdapterCode) {
     Program p;
     p.folder.write("TVXD.INF", " 1 \r\n 12 \r\n");
-    EXPECT_EQ(readSetupFile(p.tvx), 12);
+    EXPECT_EQ(readSetupFile(p.tvx.environment.folder, p.tvx.state.unitsFeet), 12);
     EXPECT_EQ(p.tvx.state.unitsFeet, 1);
 }
 
 TEST(SetupFile, MissingFileOrLineLeavesTheValues) {
     Program p;
     p.tvx.state.unitsFeet = 1;
-    EXPECT_EQ(readSetupFile(p.tvx), 0);
+    EXPECT_EQ(readSetupFile(p.tvx.environment.folder, p.tvx.state.unitsFeet), 0);
     EXPECT_EQ(p.tvx.state.unitsFeet, 1);
     p.folder.write("TVXD.INF", "0\n");  // LF alone is accepted too
-    EXPECT_EQ(readSetupFile(p.tvx), 0);
+    EXPECT_EQ(readSetupFile(p.tvx.environment.folder, p.tvx.state.unitsFeet), 0);
     EXPECT_EQ(p.tvx.state.unitsFeet, 0);
 }
 
