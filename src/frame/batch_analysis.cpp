@@ -58,6 +58,8 @@ std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& er
     const auto text = readTextFile(*file);
     if (!text) return fail("cannot read the file");
     auto tvx = std::make_unique<Tvx>();  // metric, no console
+    // Named as loading names it, for the plots' "FILE: " label.
+    tvx->state.fileName = upperCase(file->stem().string());
     std::string fault;
     switch (readDesignFile(*tvx, *text, &fault)) {
         case DesignFileRead::empty:

@@ -12,7 +12,8 @@
 namespace tvx {
 
 // The design a path names (found as analyseFileAsJson finds it) read into a fresh
-// metric program without a console and analysed; null when that fails, with the
+// metric program without a console and analysed, its fileName the file's name without
+// the extension, upper-cased as loading gives it; null when that fails, with the
 // failure's JSON object (`file`, `error`) in `error`. The other command-line modes
 // take their designs through this, so they all fail alike.
 std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& error);

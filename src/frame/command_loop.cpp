@@ -3,11 +3,27 @@
 #include "frame/command_handoff.h"
 #include "frame/menus.h"
 #include "frame/quit_restart.h"
+#include "frame/screen_restore.h"
 #include "platform/keys.h"
+#include "plots/pattern_plot.h"
+#include "screen/analyze_design.h"
 #include "screen/menu_keys.h"
 #include "screen/screen_toolkit.h"
 
 namespace tvx {
+
+namespace {
+
+// F3. The design is analysed again first, so that the plot draws the currents of the
+// design on the form whatever ran since (a design that cannot be analysed shows its
+// message and is not plotted); then the main screen is rebuilt.
+CommandResult patternPlotCommand(Tvx& tvx) {
+    if (analyzeDesign(tvx) == AnalysisOutcome::analysed)
+        plotPattern(tvx, tvx.plot.patternPlane, false);
+    return restoreAfterAction(tvx);
+}
+
+}  // namespace
 
 CommandResult handleCommandKey(Tvx& tvx, const std::string& rawKey) {
     const std::string key = menuKey(rawKey);
@@ -24,8 +40,9 @@ CommandResult handleCommandKey(Tvx& tvx, const std::string& rawKey) {
     }
     // Esc in the first pass gives up the entry at once: nothing is complete to lose.
     if (key == keys::Esc) return ready ? confirmRestart(tvx) : CommandResult::restart;
-    // F3 (pattern plot), F4 (optimisers) and F6 (bandwidth) come with their own parts of
-    // the designer; until then they leave the form as it is.
+    if (key == keys::F3 && ready) return patternPlotCommand(tvx);
+    // F4 (optimisers) and F6 (bandwidth) come with their own parts of the designer; until
+    // then they leave the form as it is.
     return CommandResult::resumeField;
 }
 

@@ -4,7 +4,12 @@
 namespace tvx {
 
 std::span<const PlotKind> plotKinds() {
-    static const std::vector<PlotKind> kinds = {};
+    static const std::vector<PlotKind> kinds = {
+        {"pattern",
+         {"--linear", "--elevation"},
+         "the F3 polar plot: azimuth and log scale unless --elevation, --linear",
+         drawPatternPicture},
+    };
     return kinds;
 }
 

@@ -4,4 +4,9 @@
 
 #include "frame/plot_command.h"
 
-namespace tvx {}  // namespace tvx
+namespace tvx {
+
+// pattern_picture_command.cpp: the F3 polar plot.
+void drawPatternPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display);
+
+}  // namespace tvx

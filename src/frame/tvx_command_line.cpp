@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "frame/batch_analysis.h"
+#include "frame/pattern_command.h"
 #include "frame/plot_command.h"
 #include "frame/start_up.h"
 #include "frame/tvx_program.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: tvx [C]\n"
     "       tvx --analyze FILE.ANT...\n"
+    "       tvx --pattern FILE.ANT [--csv]\n"
     "       tvx --plot KIND FILE.ANT -o PICTURE.png [switches]\n"
     "       tvx --help | --version\n"
     "\n"
@@ -25,6 +27,11 @@ constexpr const char* kUsage =
     "           frequency, elementCount, forwardGain (dBi), frontToBack (dB),\n"
     "           feedResistance and feedReactance (ohms), arrayLength (m); or file and\n"
     "           error. Exit status 0 when every file was analysed, else 1.\n"
+    "--pattern  writes the radiation pattern of the analysed design: a JSON object per\n"
+    "           whole angle 0..360 (angle, azimuth, elevation: dB relative to the peak,\n"
+    "           floor -50), then file, forwardGain, peakAzimuth, peakElevation,\n"
+    "           beamwidthAzimuth and beamwidthElevation (null: no -3 dB crossing);\n"
+    "           --csv writes the angle rows under the header angle,azimuth,elevation.\n"
     "--plot     draws a plot of the analysed design as F-keys show it, into a PNG\n"
     "           picture; `tvx --plot` alone lists the kinds and their switches.\n";
 
@@ -47,6 +54,8 @@ int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::o
         }
         return analyseFiles(files, out);
     }
+    if (!arguments.empty() && arguments[0] == "--pattern")
+        return patternCommand({arguments.begin() + 1, arguments.end()}, out, err);
     if (!arguments.empty() && arguments[0] == "--plot")
         return plotCommand({arguments.begin() + 1, arguments.end()}, out, err);
     if (!arguments.empty() && arguments[0].rfind("--", 0) == 0)

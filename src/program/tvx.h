@@ -12,6 +12,7 @@
 #include "model/results.h"
 #include "program/colour_roles.h"
 #include "program/command_state.h"
+#include "program/corrections_state.h"
 #include "program/form_state.h"
 #include "program/plot_state.h"
 #include "program/program_state.h"
@@ -52,6 +53,7 @@ struct Tvx {
     RunFlags run;
     CommandState commands;  // menus, confirmations and file dialogs
     FormState form;         // the main input form
+    CorrectionsState corrections;  // boom compensation choices
     PlotState plot;         // pattern plot and pattern sweep choices
 };
 

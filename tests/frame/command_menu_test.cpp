@@ -377,10 +377,10 @@ TEST(SelectModeMenu, F1AndF2OpenTheOtherMenusInstead) {
 
 // ---- Commands that come with later parts ------------------------------------------------
 
-TEST(CommandKeys, PlotOptimiseAndBandwidthLeaveTheFormAsItIs) {
+TEST(CommandKeys, OptimiseAndBandwidthLeaveTheFormAsItIs) {
     DesignerRun run;
     run.readyDesign();
-    for (const std::string& key : {keys::F3, keys::F4, keys::F6}) {
+    for (const std::string& key : {keys::F4, keys::F6}) {
         EXPECT_EQ(run.command(key), CommandResult::resumeField);
         EXPECT_EQ(run.tvx.state.designReady, 1);
     }

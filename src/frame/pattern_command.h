@@ -1,0 +1,26 @@
+// `tvx --pattern FILE.ANT [--csv]`: the radiation pattern tables of the analysed design
+// on stdout, for scripts and documents.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "program/tvx.h"
+
+namespace tvx {
+
+// The arguments after "--pattern". JSON lines: one object per whole angle 0..360 with
+// `angle`, `azimuth` and `elevation` (dB relative to the plane's peak, floor -50), then
+// one summary object with `file`, `forwardGain`, `peakAzimuth`, `peakElevation`,
+// `beamwidthAzimuth` and `beamwidthElevation` (null without a -3 dB crossing). With
+// --csv the angle rows only, under the header "angle,azimuth,elevation". A design that
+// fails gives the JSON error object of --analyze and status 1; a command line it
+// cannot follow a message on `err` and status 2.
+int patternCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// The lines for an analysed design, as written by patternCommand.
+std::string patternJsonLines(const Tvx& tvx, const std::string& file);
+std::string patternCsv(const Tvx& tvx);
+
+}  // namespace tvx

@@ -1,0 +1,194 @@
+#include "plots/pattern_plot.h"
+
+#include <exception>
+#include <string>
+
+#include "model/number_text.h"
+#include "platform/graphics_display.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+#include "plots/graphics_error.h"
+
+namespace tvx {
+
+namespace {
+
+constexpr int kBrightWhite = 15;
+constexpr int kLightCyan = 11;
+
+// The two passes over the angles, with the progress texts of each on the text screen.
+PatternTables computeTables(Tvx& tvx, bool showProgress) {
+    PatternTables tables;
+    TextScreen* screen = showProgress ? tvx.console.screen : nullptr;
+    computePatternPower(patternSourceOf(tvx), tables);
+    if (screen) screen->printAt(1, 1, "MATRIX..." + standardForm(2.0f * 180));
+    normalisePattern(tables);
+    if (screen) screen->printAt(1, 1, "FILL MX.." + standardForm(360.0f));
+    return tables;
+}
+
+void showFailure(Tvx& tvx) {
+    showGraphicsError(*tvx.console.screen, *tvx.console.keyboard, tvx.colours.borderColor,
+                      tvx.colours.backgroundColor, tvx.console.graphics);
+}
+
+// A fresh graphics screen of the profile's mode. A display without the console font
+// cannot print the labels: on a pixel terminal that is a failing graphics operation
+// (the symbols shown on other terminals still carry the texts as characters).
+Framebuffer& openPlotScreen(Tvx& tvx, const PatternProfile& profile) {
+    GraphicsDisplay& display = *tvx.console.graphics;
+    Framebuffer& fb = display.open(profile.mode);
+    if (display.fontMissing() && display.presenter().settings().mode != PresentMode::Symbols) {
+        showFailure(tvx);
+        display.present();
+    }
+    return fb;
+}
+
+// Steps 4 to 6 of a single plot, from the tables. False when graphics failed.
+bool drawSinglePlot(Tvx& tvx, const PatternProfile& profile, const PatternTables& tables,
+                    PatternPlane plane, PatternScale scale) {
+    try {
+        Framebuffer& fb = openPlotScreen(tvx, profile);
+        drawPatternScreen(fb, profile, tables, patternLabelsOf(tvx, tables, plane, scale),
+                          kBrightWhite);
+        tvx.console.graphics->present();
+        return true;
+    } catch (const std::exception&) {
+        showFailure(tvx);
+        return false;
+    }
+}
+
+bool isScaleKey(const std::string& key) {
+    return key == "L" || key == "l";
+}
+
+// The plot's keys until Esc (or a graphics failure).
+void runPlotKeys(Tvx& tvx, float& plane, const PatternTables& tables) {
+    const PatternProfile& profile = patternProfile(tvx.state.adapterCode);
+    GraphicsDisplay& display = *tvx.console.graphics;
+    PatternScale scale = patternScaleOf(tvx);
+    bool redraw = true;
+    while (true) {
+        const auto shownPlane = plane != 0 ? PatternPlane::elevation : PatternPlane::azimuth;
+        if (redraw && !drawSinglePlot(tvx, profile, tables, shownPlane, scale)) return;
+        redraw = false;
+        display.flush();
+        const std::string key = tvx.console.keyboard->waitKey();
+        if (key == keys::Esc) return;
+        if (isScaleKey(key)) {
+            scale = scale == PatternScale::log ? PatternScale::linear : PatternScale::log;
+            redraw = true;
+        } else if (key == keys::Enter) {
+            plane = plane != 0 ? 0.0f : 1.0f;
+            redraw = true;
+        } else if (tvx.plot.sweepPause != 1) {
+            drawPatternHelp(display.framebuffer(), profile);
+            display.present();
+        }
+    }
+}
+
+void singlePlot(Tvx& tvx, float& plane) {
+    TextScreen& screen = *tvx.console.screen;
+    plane = 0;
+    screen.setColor(7, 0);
+    screen.clear();
+    screen.printAt(1, 1, std::string(14, ' '));
+    const PatternTables tables = computeTables(tvx, true);
+    if (tvx.console.graphics) runPlotKeys(tvx, plane, tables);
+    if (tvx.console.graphics) tvx.console.graphics->returnToText();
+    screen.setColor(7, 0);
+    screen.clear();
+}
+
+// The trace colour of a sweep sample: light cyan when its front-to-back ratio fell.
+int sweepTraceColour(Tvx& tvx) {
+    float& previous = tvx.plot.previousFrontToBack;
+    const float current = tvx.results.frontToBack;
+    if (previous == 0) previous = current;
+    const int colour = current < previous ? kLightCyan : kBrightWhite;
+    previous = current;
+    return colour;
+}
+
+void drawSweepSample(Tvx& tvx, PatternPlane plane, const PatternTables& tables, int colour,
+                     bool first) {
+    const PatternProfile& profile = patternProfile(tvx.state.adapterCode);
+    GraphicsDisplay& display = *tvx.console.graphics;
+    const PatternScale scale = patternScaleOf(tvx);
+    PatternLabels labels = patternLabelsOf(tvx, tables, plane, scale);
+    labels.sweepStartFrequency = tvx.sweep.sweepFrequency[1];
+    // A sample after a graphics failure (the display went back to text) starts afresh.
+    const bool frame = first || !display.isOpen();
+    Framebuffer& fb = frame ? openPlotScreen(tvx, profile) : display.framebuffer();
+    if (frame) {
+        drawPatternLabels(fb, profile, labels);
+        drawPatternFrame(fb, profile, scale, plane);
+    }
+    drawPatternTrace(fb, tables, patternTraceShape(profile, plane, scale, labels.elementCount),
+                     colour);
+    display.present();
+    if (tvx.plot.sweepPause == 1) {
+        display.flush();
+        tvx.plot.heldKey = tvx.console.keyboard->waitKey();
+    }
+    drawPatternLabels(fb, profile, labels);
+    display.present();
+}
+
+void sweepSample(Tvx& tvx, float plane) {
+    const int colour = sweepTraceColour(tvx);
+    const bool first = nearestInt(tvx.plot.sweepIndex) <= 1;
+    if (first && tvx.console.screen) tvx.console.screen->setColor(7, 0);
+    const PatternTables tables = computeTables(tvx, first);
+    if (!tvx.console.graphics) return;
+    try {
+        drawSweepSample(tvx, plane != 0 ? PatternPlane::elevation : PatternPlane::azimuth, tables,
+                        colour, first);
+    } catch (const std::exception&) {
+        showFailure(tvx);
+    }
+}
+
+}  // namespace
+
+PatternSource patternSourceOf(const Tvx& tvx) {
+    PatternSource source;
+    source.frequency = tvx.design.frequency;
+    source.elementCount = nearestInt(tvx.design.elementCount);
+    source.frontDistance = tvx.analysis.frontDistance;
+    source.currentRe = tvx.analysis.currentRe;
+    source.currentIm = tvx.analysis.currentIm;
+    return source;
+}
+
+PatternScale patternScaleOf(const Tvx& tvx) {
+    return tvx.plot.plotScaleText == " Linear" ? PatternScale::linear : PatternScale::log;
+}
+
+PatternLabels patternLabelsOf(const Tvx& tvx, const PatternTables& tables, PatternPlane plane,
+                              PatternScale scale) {
+    PatternLabels labels;
+    labels.elementCount = nearestInt(tvx.design.elementCount);
+    labels.frequency = tvx.design.frequency;
+    const int p = static_cast<int>(plane);
+    labels.beamwidth = beamwidth(tables.table(p), tables.peak(p));
+    labels.forwardGain = tvx.results.forwardGain;
+    labels.fileName = tvx.state.fileName;
+    labels.plane = plane;
+    labels.scale = scale;
+    return labels;
+}
+
+void plotPattern(Tvx& tvx, float& plane, bool sweepActive) {
+    if (!tvx.console.screen || !tvx.console.keyboard) return;
+    if (sweepActive)
+        sweepSample(tvx, plane);
+    else
+        singlePlot(tvx, plane);
+}
+
+}  // namespace tvx
