@@ -165,4 +165,10 @@ void fitTaperTips(Tvx& tvx) {
     fitTaperTips(tvx.design, tvx.state.unitsFeet != 0);
 }
 
+void rebuildLoadedTaper(Tvx& tvx) {
+    if (tvx.design.compensationState <= 1) return;
+    tvx.design.elementCount = tvx.design.directorCount + 2;
+    compensateTaper(tvx);
+}
+
 }  // namespace tvx

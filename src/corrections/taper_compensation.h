@@ -50,4 +50,10 @@ void fitTaperTips(Design& design, bool feet);
 void compensateTaper(Tvx& tvx);
 void fitTaperTips(Tvx& tvx);
 
+// After a design file was read: a design with taper data (compensationState above 1)
+// gets its equivalent uniform elements rebuilt from the loaded sections, since the file
+// keeps the sections and not the corrections. Both the form's load and tvx --analyze
+// run this, so they analyse the same elements.
+void rebuildLoadedTaper(Tvx& tvx);
+
 }  // namespace tvx

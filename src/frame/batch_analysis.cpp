@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "corrections/taper_compensation.h"
 #include "files/design_file.h"
 #include "frame/json_text.h"
 #include "platform/design_files.h"
@@ -38,7 +39,9 @@ std::string resultLine(const std::string& path, const Tvx& tvx) {
            ",\"frontToBack\":" + jsonNumber(r.frontToBack) +
            ",\"feedResistance\":" + jsonNumber(r.feedResistance) +
            ",\"feedReactance\":" + jsonNumber(r.feedReactance) +
-           ",\"arrayLength\":" + jsonNumber(d.elementPosition[n]) + "}";
+           ",\"arrayLength\":" + jsonNumber(d.elementPosition[n]) +
+           ",\"tapered\":" + (d.compensationState > 1 ? "true" : "false") +
+           ",\"boomCompensation\":" + jsonNumber(d.boomCompensation) + "}";
 }
 
 }  // namespace
@@ -71,6 +74,8 @@ std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& er
         case DesignFileRead::loaded:
             break;
     }
+    // The same equivalent elements as the form analyses after loading the file.
+    rebuildLoadedTaper(*tvx);
     switch (analyzeDesign(*tvx)) {
         case AnalysisOutcome::inputError:
             return fail("the fed element is too thick for its fold separation");

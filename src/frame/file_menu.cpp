@@ -1,4 +1,5 @@
 // The File Menu: get (load), save, print and delete design files.
+#include "corrections/taper_compensation.h"
 #include "files/file_list_dialog.h"
 #include "files/save_dialog.h"
 #include "frame/main_form.h"
@@ -145,7 +146,10 @@ Step handleKey(Tvx& tvx, const std::string& key) {
 
 FileListOutcome fileListCommand(Tvx& tvx) {
     const FileListOutcome outcome = fileListDialog(tvx, quitConfirmed);
-    if (outcome == FileListOutcome::loaded) showLoadedDesign(tvx);
+    if (outcome == FileListOutcome::loaded) {
+        rebuildLoadedTaper(tvx);
+        showLoadedDesign(tvx);
+    }
     return outcome;
 }
 

@@ -1,5 +1,6 @@
 #include "frame/main_form.h"
 
+#include "corrections/taper_compensation.h"
 #include "frame/form_phases.h"
 
 namespace tvx {
@@ -7,6 +8,7 @@ namespace tvx {
 FormServices designerFormServices(CommandHandler commandKey) {
     FormServices services;
     services.commandKey = std::move(commandKey);
+    services.fitTaperTips = [](Tvx& tvx) { fitTaperTips(tvx); };
     return services;
 }
 

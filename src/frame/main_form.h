@@ -30,7 +30,7 @@ struct FormServices {
     std::function<void(Tvx&)> askTaperSections;
 };
 
-// Services with the designer's command loop and none of the later subsystems.
+// Services with the designer's command loop and the taper re-fit.
 FormServices designerFormServices(CommandHandler commandKey);
 
 enum class FormExit { restart, quit };

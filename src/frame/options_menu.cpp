@@ -1,12 +1,17 @@
 // The Options Menu: units, fed element, scaler, element compensation, antenna view.
 #include <optional>
 
+#include "corrections/element_compensation_menu.h"
+#include "corrections/fed_element_dialog.h"
+#include "corrections/scaling_dialog.h"
 #include "frame/menus.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
+#include "frame/taper_schedule_hook.h"
 #include "frame/unit_switch.h"
 #include "model/units.h"
 #include "platform/keys.h"
+#include "screen/analyze_design.h"
 #include "screen/menu_keys.h"
 #include "screen/screen_toolkit.h"
 
@@ -52,16 +57,41 @@ void switchUnitsCommand(Tvx& tvx) {
     tvx.form.diameterPrefix = "Rfl ";
 }
 
+// F: once the design is ready a changed fed element is stored and analysed through the
+// form's next key, forced to Enter.
+CommandResult fedElementCommand(Tvx& tvx) {
+    if (!fedElementDialog(tvx, tvx.labels.diameterUnit)) return restoreAfterEsc(tvx);
+    if (!ready(tvx)) return restoreAfterAction(tvx);
+    tvx.commands.forcedEnter = 1;
+    tvx.state.unsavedChanges = 1;
+    tvx.commands.warningDeclined = 0;
+    return restoreAfterEsc(tvx);
+}
+
+CommandResult scalerCommand(Tvx& tvx) {
+    if (!scaleDesign(tvx)) return restoreAfterEsc(tvx);
+    reanalyze(tvx);
+    tvx.sweep.savedFrequency = 0;
+    tvx.state.unsavedChanges = 1;
+    return restoreAfterAction(tvx);
+}
+
+CommandResult elementCompensationCommand(Tvx& tvx) {
+    elementCompensationMenu(tvx, runTaperScheduleEditor);
+    return restoreAfterAction(tvx);
+}
+
 // What a key does: nothing (the menu stays), or where the form goes next.
 std::optional<CommandResult> handleKey(Tvx& tvx, const std::string& key) {
     if (key == "C" && canSwitchUnits(tvx)) {
         switchUnitsCommand(tvx);
         return restoreAfterAction(tvx);
     }
-    // The fed element dialog, the scaler, the element compensation and the antenna view
-    // come with their own parts of the designer; until then their keys close the menu.
-    if (key == "F" && canChangeFedElement(tvx)) return restoreAfterEsc(tvx);
-    if ((key == "S" || key == "E") && ready(tvx)) return restoreAfterEsc(tvx);
+    if (key == "F" && canChangeFedElement(tvx)) return fedElementCommand(tvx);
+    if (key == "S" && ready(tvx)) return scalerCommand(tvx);
+    if (key == "E" && ready(tvx)) return elementCompensationCommand(tvx);
+    // The antenna view comes with its own part of the designer; until then V closes the
+    // menu.
     if (key == "V") return restoreAfterEsc(tvx);
     if (key == keys::Esc) return restoreAfterEsc(tvx);
     if (key == keys::CtrlQ && quitCommand(tvx) == CommandResult::quit) return CommandResult::quit;

@@ -53,8 +53,8 @@ struct Tvx {
     RunFlags run;
     CommandState commands;  // menus, confirmations and file dialogs
     FormState form;         // the main input form
-    CorrectionsState corrections;  // boom compensation choices
     PlotState plot;         // pattern plot and pattern sweep choices
+    CorrectionsState corrections;
 };
 
 }  // namespace tvx

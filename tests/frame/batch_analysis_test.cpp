@@ -33,7 +33,9 @@ TEST(BatchAnalysis, OneJsonLinePerFileAndStatusByTheWorstFile) {
     EXPECT_NE(line.find("\"frontToBack\":18.0"), std::string::npos) << line;
     EXPECT_NE(line.find("\"feedResistance\":40.3"), std::string::npos) << line;
     EXPECT_NE(line.find("\"feedReactance\":-13.99"), std::string::npos) << line;
-    EXPECT_NE(line.find("\"arrayLength\":6.338028}"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"arrayLength\":6.338028,\"tapered\":false,\"boomCompensation\":0}"),
+              std::string::npos)
+        << line;
     EXPECT_EQ(line.back(), '\n');
 
     std::ostringstream mixed;

@@ -1,0 +1,19 @@
+// Where the designer's printed reports go: the printer of TVX_PRINTER, with the default
+// file TVX.PRN (and any other relative file name) in the working folder, beside the
+// design files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/printer.h"
+#include "program/tvx.h"
+
+namespace tvx {
+
+PrinterTarget reportPrinter(const Tvx& tvx);
+
+// Prints the lines as one report (ended by a form feed). False when the printer failed.
+bool printReport(const PrinterTarget& target, const std::vector<std::string>& lines);
+
+}  // namespace tvx
