@@ -5,6 +5,7 @@
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
 #include "platform/keys.h"
+#include "plots/bandwidth_menu.h"
 #include "plots/pattern_plot.h"
 #include "screen/analyze_design.h"
 #include "screen/menu_keys.h"
@@ -41,8 +42,12 @@ CommandResult handleCommandKey(Tvx& tvx, const std::string& rawKey) {
     // Esc in the first pass gives up the entry at once: nothing is complete to lose.
     if (key == keys::Esc) return ready ? confirmRestart(tvx) : CommandResult::restart;
     if (key == keys::F3 && ready) return patternPlotCommand(tvx);
-    // F4 (optimisers) and F6 (bandwidth) come with their own parts of the designer; until
-    // then they leave the form as it is.
+    if (key == keys::F6 && ready) {
+        showBandwidthMenu(tvx);
+        return restoreAfterAction(tvx);
+    }
+    // F4 (optimisers) comes with its own part of the designer; until then it leaves the
+    // form as it is.
     return CommandResult::resumeField;
 }
 

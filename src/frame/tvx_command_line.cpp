@@ -6,6 +6,8 @@
 #include "frame/start_up.h"
 #include "frame/tvx_program.h"
 #include "platform/common_options.h"
+#include "platform/curses_graphics_sink.h"
+#include "platform/graphics_display.h"
 #include "platform/terminal_session.h"
 
 namespace tvx {
@@ -62,8 +64,12 @@ int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::o
         return refuseArgument("tvx", arguments[0], kUsage, err);
     const std::string tail = commandTail(arguments);
     return runInTerminal([&](TerminalSession& session) {
+        // The plots draw on this display; showing a picture holds the text screen back.
+        CursesGraphicsSink sink([&session](bool hold) { session.holdTextScreen(hold); },
+                                !monochromeRule(session.monochromeDisplay(), tail));
+        GraphicsDisplay display(sink, graphicsSettingsFromEnvironment());
         auto tvx = std::make_unique<Tvx>();
-        tvx->console = {&session.screen(), &session.keyboard()};
+        tvx->console = {&session.screen(), &session.keyboard(), &display};
         tvx->environment.commandTail = tail;
         tvx->environment.monochromeDisplay = session.monochromeDisplay();
         if (session.monochromeDisplay() && !monochromeRule(true, tail))

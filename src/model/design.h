@@ -46,6 +46,8 @@ struct Design {
     std::array<float, kTaperDiameterSlots> taperDiameter{};
     TaperSchedule taperSchedule;      // strings start empty; no braces: clang 14 fails on them
     ElementArray lengthCorrection{};  // from taper compensation; never saved
+
+    friend bool operator==(const Design&, const Design&) = default;
 };
 
 }  // namespace tvx

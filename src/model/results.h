@@ -40,7 +40,19 @@ struct SweepTables {
     SweepTable sweepFrontToBack{};
     SweepTable sweepResistance{};
     SweepTable sweepReactance{};
+    // The VSWR as the table last showed it; +infinity where it has no finite value (no
+    // resistance, or no reference resistance), which is shown and printed as a mark.
     SweepTable sweepVswr{};
+    // False for a sample outside the range of the analysis: its results are 0 and
+    // the table, the graph and the chart leave it out.
+    std::array<bool, kSweepSlots> sweepAnalysed{};
+
+    // The design frequency the tables were computed for (0: never), and the design
+    // itself in the units it was held: the tables are computed again as soon as the
+    // design differs, so they never show an antenna that is no longer the one on the form.
+    float savedFrequency = 0;
+    Design sweptDesign;
+    float sweptInFeet = 0;
 };
 
 }  // namespace tvx

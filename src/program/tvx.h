@@ -23,13 +23,16 @@ namespace tvx {
 
 class TextScreen;
 class Keyboard;
+class GraphicsDisplay;
 
-// The screen and keyboard the program talks to. Not owned: the terminal session (or a
-// test) owns them and outlives the Tvx that points at them. Null while not attached;
-// operations that draw or read keys need both.
+// The screen and keyboard the program talks to, and the graphics display the plots
+// draw on. Not owned: the terminal session (or a test) owns them and outlives the Tvx
+// that points at them. Null while not attached; operations that draw or read keys need
+// the screen and keyboard, the plots also the graphics display.
 struct Console {
     TextScreen* screen = nullptr;
     Keyboard* keyboard = nullptr;
+    GraphicsDisplay* graphics = nullptr;
 };
 
 // What the program was started with; kept across a restart.

@@ -1,0 +1,76 @@
+#include "plots/bandwidth_menu.h"
+
+#include <string>
+
+#include "platform/keys.h"
+#include "plots/bandwidth_plot.h"
+#include "plots/bandwidth_table.h"
+#include "plots/bandwidth_tables.h"
+#include "screen/menu_keys.h"
+#include "screen/results_box.h"
+#include "screen/screen_toolkit.h"
+
+namespace tvx {
+
+namespace {
+
+void showProgressLine(Tvx& tvx) {
+    clearBottomLine(tvx);
+    drawSeparators(tvx);
+    printIn(tvx, tvx.colours.textColor, 16, 63, "0 ");
+    printIn(tvx, tvx.colours.titleColor, 16, 65, "% done");
+}
+
+// The share done after sample i, with its last digit in column 63.
+void showProgress(Tvx& tvx, int i) {
+    const std::string percent = std::to_string(i / 2 * 10);
+    printIn(tvx, tvx.colours.textColor, 16, 60, std::string(4 - percent.size(), ' ') + percent);
+}
+
+// The sample's figures in the results box, as an analysis at its frequency shows them.
+void showSampleResults(Tvx& tvx, const SweepSample& sample) {
+    if (!sample.analysed) return;
+    const Results own = tvx.results;
+    tvx.results = sample.results;
+    showImpedance(tvx);
+    showResults(tvx);
+    tvx.results = own;
+}
+
+}  // namespace
+
+void computeBandwidthTables(Tvx& tvx) {
+    if (tablesAreCurrent(tvx.sweep, tvx.design, tvx.state.unitsFeet)) return;
+    showProgressLine(tvx);
+    tvx.run.bandUpperFrequency = 1;
+    fillBandwidthTables(tvx.sweep, tvx.design, tvx.state.unitsFeet, tvx.state.pi,
+                        [&tvx](int i, const SweepSample& sample) {
+                            tvx.run.bandwidthIndex = static_cast<float>(i);
+                            showProgress(tvx, i);
+                            showSampleResults(tvx, sample);
+                        });
+    tvx.run.bandUpperFrequency = 0;
+    tvx.run.bandwidthIndex = 0;
+}
+
+void showBandwidthMenu(Tvx& tvx) {
+    computeBandwidthTables(tvx);
+    for (bool redraw = true;;) {
+        if (redraw) showBandwidthTable(tvx);
+        redraw = true;
+        const std::string key = readMenuKey(tvx, true);
+        if (key == keys::Esc) break;
+        if (key == "G") {
+            plotBandwidth(tvx);
+        } else if (key == "P") {
+            // The printed chart comes with the reports.
+            screenOf(tvx).beep();
+            redraw = false;
+        } else {
+            redraw = false;
+        }
+    }
+    tvx.run.sweepActive = 0;
+}
+
+}  // namespace tvx

@@ -1,0 +1,61 @@
+#include "plots/bandwidth_table.h"
+
+#include <cmath>
+
+#include "model/number_text.h"
+#include "plots/bandwidth_tables.h"
+#include "screen/screen_toolkit.h"
+
+namespace tvx {
+
+namespace {
+
+constexpr const char* kValueField = "###.###    ";
+
+void drawMenuLine(Tvx& tvx) {
+    printIn(tvx, tvx.colours.borderColor, 25, 1, "└" + repeated("─", 78) + "┘");
+    printIn(tvx, tvx.colours.promptColor, 25, 6, " P: Print ");
+    printIn(tvx, tvx.colours.promptColor, 25, 25, " G: Graph ");
+    printIn(tvx, tvx.colours.promptColor, 25, 44, " B: BW Plot ");
+    printIn(tvx, tvx.colours.promptColor, 25, 65, " Esc: Exit ");
+}
+
+void drawHeading(Tvx& tvx) {
+    printIn(tvx, tvx.colours.textColor, 2, 9,
+            "Freq.(MHz)  Gain(dBi)  F/B(dB)   Input res. & react.(Ω)   VSWR");
+    printIn(tvx, tvx.colours.borderColor, 3, 9, std::string(64, '-'));
+}
+
+// One sample's line from column 9. A sample the analysis could not take shows its
+// frequency and says so, in the place of its figures.
+std::string sampleLine(const SweepTables& t, int i, bool marked) {
+    std::string line = formatNumber(kValueField, t.sweepFrequency[i]);
+    if (!t.sweepAnalysed[i]) return line + "  --- outside the range of the analysis ---";
+    line += formatNumber(kValueField, t.sweepGain[i]);
+    line += formatNumber(kValueField, t.sweepFrontToBack[i]);
+    line += formatNumber(kValueField, t.sweepResistance[i]);
+    line += t.sweepReactance[i] < 0 ? "-j" : "+j";
+    line += formatNumber(" ###.##   ", std::abs(double(t.sweepReactance[i])));
+    line += vswrText(t.sweepVswr[i]) + ":1";
+    if (marked) line += " ?";
+    return line;
+}
+
+}  // namespace
+
+std::string vswrText(float vswr) {
+    if (!std::isfinite(vswr)) return "   inf";
+    return formatNumber("###.##", vswr);
+}
+
+void showBandwidthTable(Tvx& tvx) {
+    const ResonanceReference reference = computeTableVswr(tvx.sweep);
+    drawMainFrame(tvx);
+    drawMenuLine(tvx);
+    drawHeading(tvx);
+    useColour(tvx, tvx.colours.dataColor);
+    for (int i = 1; i <= kBandwidthSamples; ++i)
+        screenOf(tvx).printAt(i + 3, 9, sampleLine(tvx.sweep, i, !reference.found));
+}
+
+}  // namespace tvx
