@@ -20,7 +20,7 @@ void drawHeading(Tvx& tvx) {
     centreText(tvx, 3, "* Assuming equal element diameters, taper, etc.,");
     centreText(
         tvx, 4,
-        "and the driven element is resonant (j=0) at " + numberText(tvx.design.frequency) + " MHz");
+        "and the driven element is resonant (j=0) at" + numberText(tvx.design.frequency) + " MHz");
     printIn(tvx, c.promptColor, 25, 6, " P: Print ");
     printIn(tvx, c.promptColor, 25, 65, " Esc: Exit ");
 }
