@@ -1,6 +1,8 @@
+#include <cstdlib>
 #include <memory>
 
 #include "frame/batch_analysis.h"
+#include "frame/nec_command.h"
 #include "frame/pattern_command.h"
 #include "frame/plot_command.h"
 #include "frame/start_up.h"
@@ -60,6 +62,13 @@ int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::o
         return patternCommand({arguments.begin() + 1, arguments.end()}, out, err);
     if (!arguments.empty() && arguments[0] == "--plot")
         return plotCommand({arguments.begin() + 1, arguments.end()}, out, err);
+    if (!arguments.empty() && arguments[0] == "--nec")
+        return necCommand({arguments.begin() + 1, arguments.end()}, out, err);
+    if (!arguments.empty() && arguments[0] == "--crosscheck") {
+        const char* path = std::getenv("PATH");
+        return crosscheckCommand({arguments.begin() + 1, arguments.end()}, out, err,
+                                 path ? path : "");
+    }
     if (!arguments.empty() && arguments[0].rfind("--", 0) == 0)
         return refuseArgument("tvx", arguments[0], kUsage, err);
     const std::string tail = commandTail(arguments);

@@ -1,0 +1,217 @@
+#include "frame/nec_command.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "frame/batch_analysis.h"
+#include "frame/json_text.h"
+#include "frame/nec_deck.h"
+#include "frame/nec_output.h"
+#include "platform/common_options.h"
+#include "platform/program_run.h"
+#include "platform/text_lines.h"
+#include "program/tvx.h"
+
+namespace tvx {
+
+namespace {
+
+constexpr const char* kNecUsage = "Usage: tvx --nec FILE.ANT [--segments N]\n";
+constexpr const char* kCrosscheckUsage =
+    "Usage: tvx --crosscheck FILE.ANT [--segments N] [--json]\n";
+// nec2c needs well under a second for the largest design; a run this long has hung.
+constexpr std::chrono::seconds kNecTimeLimit{120};
+
+struct NecArguments {
+    std::string file;
+    int segments = kDefaultNecSegments;
+    bool json = false;
+};
+
+// A whole number written in decimal digits, or nothing.
+std::optional<int> wholeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// Reads the arguments of either mode; the reason when they cannot be followed.
+std::string parseArguments(const std::vector<std::string>& arguments, bool takesJson,
+                           NecArguments& parsed) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--segments") {
+            if (i + 1 == arguments.size()) return "--segments needs a number";
+            const auto count = wholeNumber(arguments[++i]);
+            if (!count) return "--segments needs a whole number, not " + arguments[i];
+            const std::string fault = necSegmentCountFault(*count);
+            if (!fault.empty()) return fault + " (not " + arguments[i] + ")";
+            parsed.segments = *count;
+        } else if (takesJson && argument == "--json") {
+            parsed.json = true;
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            return "unknown switch " + argument;
+        } else if (!parsed.file.empty()) {
+            return "one design file only";
+        } else {
+            parsed.file = argument;
+        }
+    }
+    return parsed.file.empty() ? "a design file is needed" : "";
+}
+
+// The analysed design and its deck; nothing, with the error object in `error`.
+std::optional<NecDeck> deckOf(const NecArguments& arguments, std::unique_ptr<Tvx>& tvx,
+                              std::string& error) {
+    tvx = loadAnalysedDesign(arguments.file, error);
+    if (!tvx) return std::nullopt;
+    std::string fault;
+    auto deck = necDeck(tvx->design, tvx->state.fileName + ".ANT", arguments.segments, fault);
+    if (!deck) error = errorLine(arguments.file, "no NEC-2 deck: " + fault);
+    return deck;
+}
+
+// The last few lines of nec2c's own messages, for a failure report.
+std::string tailOf(const std::filesystem::path& log) {
+    const auto text = readTextFile(log);
+    if (!text) return "";
+    const auto lines = splitLines(*text);
+    std::string tail;
+    const std::size_t from = lines.size() > 5 ? lines.size() - 5 : 0;
+    for (std::size_t i = from; i < lines.size(); ++i)
+        tail += "  " + std::string(lines[i]) + "\n";
+    return tail;
+}
+
+// Runs nec2c on the deck; its results, or nothing with the reason in `why`.
+std::optional<Results> runNec2c(const std::filesystem::path& nec2c, const NecDeck& deck,
+                                std::string& why) {
+    const ScratchFolder scratch("tvx-nec");
+    if (scratch.path().empty()) {
+        why = "no temporary folder for the NEC-2 files";
+        return std::nullopt;
+    }
+    const auto input = scratch.path() / "deck.nec";
+    const auto output = scratch.path() / "deck.out";
+    const auto log = scratch.path() / "nec2c.log";
+    if (!(std::ofstream(input, std::ios::binary) << deck.text)) {
+        why = "cannot write the deck into " + scratch.path().string();
+        return std::nullopt;
+    }
+    const ProgramOutcome run =
+        runProgram(nec2c, {"-i", input.string(), "-o", output.string()}, log, kNecTimeLimit);
+    if (!run.started)
+        why = "nec2c (" + nec2c.string() + ") could not be started";
+    else if (run.timedOut)
+        why = "nec2c did not finish within 120 seconds";
+    else if (run.status != 0)
+        why = "nec2c failed with exit status " + std::to_string(run.status);
+    if (!why.empty()) {
+        why += "\n" + tailOf(log);
+        return std::nullopt;
+    }
+    const auto text = readTextFile(output);
+    if (!text) {
+        why = "nec2c wrote no output file";
+        return std::nullopt;
+    }
+    return readNecOutput(*text, why);
+}
+
+std::string resultsJson(const Results& r) {
+    return "{\"forwardGain\":" + jsonNumber(r.forwardGain) +
+           ",\"frontToBack\":" + jsonNumber(r.frontToBack) +
+           ",\"feedResistance\":" + jsonNumber(r.feedResistance) +
+           ",\"feedReactance\":" + jsonNumber(r.feedReactance) + "}";
+}
+
+std::string comparisonRow(const char* label, float designer, float nec) {
+    char line[100];
+    std::snprintf(line, sizeof line, "%-22s%10.2f%10.2f%+12.2f\n", label,
+                  static_cast<double>(designer), static_cast<double>(nec),
+                  static_cast<double>(nec) - static_cast<double>(designer));
+    return line;
+}
+
+std::string comparisonText(const Tvx& tvx, const NecDeck& deck, const Results& nec) {
+    const Results& own = tvx.results;
+    char heading[160];
+    std::snprintf(heading, sizeof heading, "%s.ANT at %g MHz, %d elements, %d segments each\n",
+                  tvx.state.fileName.c_str(), static_cast<double>(tvx.design.frequency),
+                  static_cast<int>(tvx.design.elementCount), deck.segments);
+    return std::string(heading) + "\n" +
+           "                             TVX     NEC-2 NEC-2 - TVX\n" +
+           comparisonRow("Forward gain (dBi)", own.forwardGain, nec.forwardGain) +
+           comparisonRow("F/B ratio (dB)", own.frontToBack, nec.frontToBack) +
+           comparisonRow("Feed resistance (ohms)", own.feedResistance, nec.feedResistance) +
+           comparisonRow("Feed reactance (ohms)", own.feedReactance, nec.feedReactance) +
+           "\nTVX models one sinusoidal current per element, NEC-2 many segments: expect\n"
+           "gains within a few tenths of a dB and impedances within several ohms; the\n"
+           "F/B ratio, a ratio of two small back lobes, differs most.\n";
+}
+
+}  // namespace
+
+int necCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    NecArguments parsed;
+    if (const std::string fault = parseArguments(arguments, false, parsed); !fault.empty()) {
+        err << "tvx: --nec: " << fault << "\n" << kNecUsage;
+        return kUsageStatus;
+    }
+    std::unique_ptr<Tvx> tvx;
+    std::string error;
+    const auto deck = deckOf(parsed, tvx, error);
+    if (!deck) {
+        err << error << '\n';
+        return 1;
+    }
+    out << deck->text;
+    out.flush();
+    return 0;
+}
+
+int crosscheckCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                      std::ostream& err, const std::string& searchPath) {
+    NecArguments parsed;
+    if (const std::string fault = parseArguments(arguments, true, parsed); !fault.empty()) {
+        err << "tvx: --crosscheck: " << fault << "\n" << kCrosscheckUsage;
+        return kUsageStatus;
+    }
+    std::unique_ptr<Tvx> tvx;
+    std::string error;
+    const auto deck = deckOf(parsed, tvx, error);
+    if (!deck) {
+        out << error << '\n';
+        return 1;
+    }
+    const auto nec2c = findProgram("nec2c", searchPath);
+    if (!nec2c) {
+        err << "tvx: --crosscheck needs nec2c, the NEC-2 engine, and finds none on PATH.\n"
+               "Install it with:  sudo apt-get install nec2c\n";
+        if (parsed.json) out << errorLine(parsed.file, "nec2c is not installed") << '\n';
+        return kNecMissingStatus;
+    }
+    std::string why;
+    const auto nec = runNec2c(*nec2c, *deck, why);
+    if (!nec) {
+        err << "tvx: --crosscheck: " << why << (why.ends_with('\n') ? "" : "\n");
+        if (parsed.json) out << errorLine(parsed.file, "nec2c failed") << '\n';
+        return kNecFailedStatus;
+    }
+    if (parsed.json) {
+        out << "{\"file\":" << jsonString(parsed.file) << ",\"tvx\":" << resultsJson(tvx->results)
+            << ",\"nec2\":" << resultsJson(*nec) << "}\n";
+    } else {
+        out << comparisonText(*tvx, *deck, *nec);
+    }
+    out.flush();
+    return 0;
+}
+
+}  // namespace tvx
