@@ -2,6 +2,7 @@
 // the form goes when it is over.
 #include "frame/command_handoff.h"
 #include "frame/menus.h"
+#include "frame/optimise_command.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
 #include "platform/keys.h"
@@ -42,12 +43,11 @@ CommandResult handleCommandKey(Tvx& tvx, const std::string& rawKey) {
     // Esc in the first pass gives up the entry at once: nothing is complete to lose.
     if (key == keys::Esc) return ready ? confirmRestart(tvx) : CommandResult::restart;
     if (key == keys::F3 && ready) return patternPlotCommand(tvx);
+    if (key == keys::F4) return optimiseCommand(tvx);
     if (key == keys::F6 && ready) {
         showBandwidthMenu(tvx);
         return restoreAfterAction(tvx);
     }
-    // F4 (optimisers) comes with its own part of the designer; until then it leaves the
-    // form as it is.
     return CommandResult::resumeField;
 }
 

@@ -37,6 +37,8 @@ void showNewDesignScreen(Tvx& tvx) {
 }
 
 int runDesignerSession(Tvx& tvx, std::string& afterExit) {
+    // What the optimisers redraw after every trial while the user views the changes.
+    tvx.console.showFormValues = drawForm;
     StartOutcome start = startUp(tvx);
     for (;;) {
         if (start == StartOutcome::setupMissing) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "model/design.h"
@@ -14,6 +15,7 @@
 #include "program/command_state.h"
 #include "program/corrections_state.h"
 #include "program/form_state.h"
+#include "program/optimiser_state.h"
 #include "program/plot_state.h"
 #include "program/program_state.h"
 #include "program/run_flags.h"
@@ -21,6 +23,7 @@
 
 namespace tvx {
 
+struct Tvx;
 class TextScreen;
 class Keyboard;
 class GraphicsDisplay;
@@ -33,6 +36,9 @@ struct Console {
     TextScreen* screen = nullptr;
     Keyboard* keyboard = nullptr;
     GraphicsDisplay* graphics = nullptr;
+    // Redraws the values on the main form; the designer sets it (empty without a
+    // form). reanalyze calls it after every trial while viewChanges is on.
+    std::function<void(Tvx&)> showFormValues = nullptr;
 };
 
 // What the program was started with; kept across a restart.
@@ -54,9 +60,10 @@ struct Tvx {
     AnalysisArrays analysis;
     SweepTables sweep;
     RunFlags run;
-    CommandState commands;  // menus, confirmations and file dialogs
-    FormState form;         // the main input form
-    PlotState plot;         // pattern plot and pattern sweep choices
+    CommandState commands;     // menus, confirmations and file dialogs
+    FormState form;            // the main input form
+    OptimiserState optimiser;  // what the optimisers share
+    PlotState plot;            // pattern plot and pattern sweep choices
     CorrectionsState corrections;
 };
 

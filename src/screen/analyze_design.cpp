@@ -33,7 +33,9 @@ AnalysisOutcome analyzeDesign(Tvx& tvx) {
             showFoldError(tvx);
             break;
         case AnalysisOutcome::notAnalysable:
-            showNotAnalysable(tvx);
+            // An optimisation goes on past a trial it cannot analyse (the trial counts
+            // as not better), so it must not stop for a key.
+            if (tvx.run.bandUpperFrequency == 0) showNotAnalysable(tvx);
             break;
     }
     return outcome;
@@ -59,6 +61,7 @@ void moveProgressMark(Tvx& tvx) {
 AnalysisOutcome reanalyze(Tvx& tvx) {
     tvx.run.lastKey = tvx.console.keyboard ? tvx.console.keyboard->pendingKey() : std::string();
     const AnalysisOutcome outcome = analyzeDesign(tvx);
+    if (tvx.run.viewChanges != 0 && tvx.console.showFormValues) tvx.console.showFormValues(tvx);
     tvx.state.unsavedChanges = 1;
     if (tvx.run.optimizerSilent == 0) moveProgressMark(tvx);
     return outcome;

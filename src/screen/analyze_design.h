@@ -9,12 +9,14 @@ namespace tvx {
 
 // Analyses the current design and, when the program has a console, shows it: the
 // working notice, the results box, or the message of a design that cannot be analysed
-// (which waits for a key). On `inputError` the fed element's diameter is 0 afterwards.
+// (which waits for a key, except while an optimisation runs: bandUpperFrequency
+// nonzero). On `inputError` the fed element's diameter is 0 afterwards.
 // Without a console (batch analysis) nothing is drawn.
 AnalysisOutcome analyzeDesign(Tvx& tvx);
 
 // The analysis entry of the optimisers, compensations and sweeps: takes one pending key
-// into run.lastKey first, marks the design changed and moves the progress mark.
+// into run.lastKey first, redraws the form's values while viewChanges is on, marks the
+// design changed and moves the progress mark.
 AnalysisOutcome reanalyze(Tvx& tvx);
 
 }  // namespace tvx

@@ -1,0 +1,16 @@
+#include "frame/optimise_command.h"
+
+#include "frame/screen_restore.h"
+#include "optimise/optimize_design.h"
+
+namespace tvx {
+
+CommandResult optimiseCommand(Tvx& tvx) {
+    // Right after a load the design has no analysis yet, and so no boom length.
+    if (tvx.state.designReady == 0 || !(tvx.analysis.lastFrontDistance[1] > 0))
+        return CommandResult::resumeField;
+    if (optimizeDesign(tvx) == OptimiseEnd::restoreScreen) return restoreAfterAction(tvx);
+    return CommandResult::resumeField;
+}
+
+}  // namespace tvx

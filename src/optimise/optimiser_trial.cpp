@@ -1,0 +1,52 @@
+#include "optimise/optimiser_trial.h"
+
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+#include "screen/analyze_design.h"
+#include "screen/screen_toolkit.h"
+
+namespace tvx {
+
+namespace {
+
+// The key just read, judged for the run.
+void judgeKey(Tvx& tvx) {
+    std::string& key = tvx.run.lastKey;
+    if (key == keys::Esc) tvx.optimiser.abortHeld = true;
+    if (key == " " && tvx.console.screen) viewChangesToggle(tvx, tvx.run.viewChanges, key);
+    if (tvx.optimiser.abortHeld)
+        key = keys::Esc;
+    else if (key != keys::Esc)
+        key.clear();
+}
+
+}  // namespace
+
+bool runAnalysis(Tvx& tvx) {
+    const AnalysisOutcome outcome = reanalyze(tvx);
+    ++tvx.optimiser.analysisCount;
+    judgeKey(tvx);
+    return outcome == AnalysisOutcome::analysed;
+}
+
+void takePendingKey(Tvx& tvx) {
+    if (!tvx.run.lastKey.empty()) return;
+    if (tvx.console.keyboard) tvx.run.lastKey = tvx.console.keyboard->pendingKey();
+    judgeKey(tvx);
+}
+
+bool stepValue(Tvx& tvx, float& value, double change) {
+    const float before = value;
+    const ElementArray positions = tvx.design.elementPosition;
+    value = static_cast<float>(double(value) + change);
+    if (runAnalysis(tvx)) return true;
+    value = before;
+    tvx.design.elementPosition = positions;
+    return false;
+}
+
+bool abortRequested(const Tvx& tvx) {
+    return tvx.run.lastKey == keys::Esc;
+}
+
+}  // namespace tvx
