@@ -68,11 +68,11 @@ void BM_BestGainPattern(benchmark::State& state) {
         analyses = bench.tvx.optimiser.analysisCount;
         state.ResumeTiming();
     }
-    (void)seconds;
     state.counters["analyses"] = double(analyses);
-    state.counters["usPerAnalysis"] =
-        benchmark::Counter(double(analyses) * double(state.iterations()) * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds per analysis: the run's time divided by its analyses.
+    state.counters["perAnalysis"] =
+        benchmark::Counter(double(analyses), benchmark::Counter::kIsIterationInvariantRate |
+                                                 benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BestGainPattern)->Arg(1)->Arg(15)->Unit(benchmark::kMillisecond);
 
