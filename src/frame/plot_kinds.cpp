@@ -9,6 +9,10 @@ std::span<const PlotKind> plotKinds() {
          {"--linear", "--elevation"},
          "the F3 polar plot: azimuth and log scale unless --elevation, --linear",
          drawPatternPicture},
+        {"bandwidth",
+         {},
+         "the F6 bandwidth graph of gain, F/B and VSWR (VGA layout)",
+         drawBandwidthPicture},
     };
     return kinds;
 }

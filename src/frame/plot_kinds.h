@@ -8,5 +8,7 @@ namespace tvx {
 
 // pattern_picture_command.cpp: the F3 polar plot.
 void drawPatternPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display);
+// bandwidth_picture_command.cpp: the F6 bandwidth graph.
+void drawBandwidthPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display);
 
 }  // namespace tvx

@@ -6,6 +6,7 @@
 #include "frame/pattern_command.h"
 #include "frame/plot_command.h"
 #include "frame/start_up.h"
+#include "frame/sweep_command.h"
 #include "frame/tvx_program.h"
 #include "platform/common_options.h"
 #include "platform/curses_graphics_sink.h"
@@ -20,6 +21,8 @@ constexpr const char* kUsage =
     "Usage: tvx [C]\n"
     "       tvx --analyze FILE.ANT...\n"
     "       tvx --pattern FILE.ANT [--csv]\n"
+    "       tvx --sweep FILE.ANT [--csv | --touchstone] [--z0 OHMS]\n"
+    "                  [--points N --span PERCENT]\n"
     "       tvx --plot KIND FILE.ANT -o PICTURE.png [switches]\n"
     "       tvx --help | --version\n"
     "\n"
@@ -36,6 +39,11 @@ constexpr const char* kUsage =
     "           floor -50), then file, forwardGain, peakAzimuth, peakElevation,\n"
     "           beamwidthAzimuth and beamwidthElevation (null: no -3 dB crossing);\n"
     "           --csv writes the angle rows under the header angle,azimuth,elevation.\n"
+    "--sweep    writes the F6 bandwidth sweep of the analysed design, highest frequency\n"
+    "           first: a JSON object per sample (frequency, forwardGain, frontToBack,\n"
+    "           feedResistance, feedReactance, vswr, resonance); --csv the same under a\n"
+    "           header line; --touchstone a Touchstone 1.1 S11 file referred to --z0\n"
+    "           (50 ohms when not given).\n"
     "--plot     draws a plot of the analysed design as F-keys show it, into a PNG\n"
     "           picture; `tvx --plot` alone lists the kinds and their switches.\n";
 
@@ -60,6 +68,8 @@ int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::o
     }
     if (!arguments.empty() && arguments[0] == "--pattern")
         return patternCommand({arguments.begin() + 1, arguments.end()}, out, err);
+    if (!arguments.empty() && arguments[0] == "--sweep")
+        return sweepCommand({arguments.begin() + 1, arguments.end()}, out, err);
     if (!arguments.empty() && arguments[0] == "--plot")
         return plotCommand({arguments.begin() + 1, arguments.end()}, out, err);
     if (!arguments.empty() && arguments[0] == "--nec")

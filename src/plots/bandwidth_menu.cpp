@@ -6,6 +6,7 @@
 #include "plots/bandwidth_plot.h"
 #include "plots/bandwidth_table.h"
 #include "plots/bandwidth_tables.h"
+#include "plots/sweep_pattern.h"
 #include "screen/menu_keys.h"
 #include "screen/results_box.h"
 #include "screen/screen_toolkit.h"
@@ -55,6 +56,7 @@ void computeBandwidthTables(Tvx& tvx) {
 
 void showBandwidthMenu(Tvx& tvx) {
     computeBandwidthTables(tvx);
+    float sweepPlane = 0;  // the pattern sweep's plane while the menu is open
     for (bool redraw = true;;) {
         if (redraw) showBandwidthTable(tvx);
         redraw = true;
@@ -62,6 +64,9 @@ void showBandwidthMenu(Tvx& tvx) {
         if (key == keys::Esc) break;
         if (key == "G") {
             plotBandwidth(tvx);
+        } else if (key == "B") {
+            // A cancelled dialog counts as a sweep: the results stay silent until Esc.
+            if (!runPatternSweep(tvx, sweepPlane)) tvx.run.sweepActive = 1;
         } else if (key == "P") {
             // The printed chart comes with the reports.
             screenOf(tvx).beep();

@@ -1,0 +1,121 @@
+#include "plots/sweep_plot_parameters.h"
+
+#include "platform/keys.h"
+#include "screen/menu_keys.h"
+#include "screen/screen_toolkit.h"
+
+namespace tvx {
+
+namespace {
+
+constexpr const char* kAzimuth = " Azimuth    (H-PLANE) ";
+constexpr const char* kElevation = " Elevation  (E-PLANE) ";
+
+bool isOn(float flag) {
+    return flag != 0;
+}
+
+void toggle(float& flag) {
+    flag = isOn(flag) ? 0.0f : 1.0f;
+}
+
+void drawFrame(Tvx& tvx) {
+    const ColourRoles& c = tvx.colours;
+    printIn(tvx, c.borderColor, 6, 20, "┌" + repeated("─", 40) + "┐");
+    for (int row = 7; row <= 17; ++row)
+        printIn(tvx, c.borderColor, row, 20, "│" + std::string(40, ' ') + "│");
+    printIn(tvx, c.borderColor, 18, 20, "└" + repeated("─", 40) + "┘");
+    const std::string& name = tvx.state.fileName;
+    if (!name.empty()) {
+        const int colour = c.backgroundColor == 7 ? 0 : 7;
+        printIn(tvx, colour, 6, 57 - static_cast<int>(name.size()), " " + name + " ");
+    }
+    printIn(tvx, c.promptColor, 6, 23, " Enter: Ok ");
+    printIn(tvx, c.promptColor, 18, 23, " Tab: Pause ");
+    printIn(tvx, c.promptColor, 18, 46, " Esc: Cancel ");
+}
+
+void drawPause(Tvx& tvx) {
+    printIn(tvx, tvx.colours.dataColor, 18, 35, isOn(tvx.plot.sweepPause) ? " On " : " Off ");
+}
+
+void drawHeading(Tvx& tvx) {
+    printIn(tvx, tvx.colours.textColor, 8, 28, "SELECT BW ");
+    printIn(tvx, tvx.colours.dataColor, 8, 38, "P");
+    printIn(tvx, tvx.colours.textColor, 8, 39, "lot Parameters:");
+}
+
+// The options not chosen, in titleColor (their hot letters in dataColor).
+void drawOtherOptions(Tvx& tvx, float plane) {
+    const ColourRoles& c = tvx.colours;
+    if (isOn(plane))
+        printIn(tvx, c.titleColor, 10, 30, kAzimuth);
+    else
+        printIn(tvx, c.titleColor, 12, 30, kElevation);
+    if (isOn(tvx.plot.plotScaleLinear)) {
+        printIn(tvx, c.dataColor, 14, 47, " L");
+        printIn(tvx, c.textColor, 14, 49, "og ");
+    } else {
+        printIn(tvx, c.dataColor, 14, 30, " L");
+        printIn(tvx, c.textColor, 14, 32, "inear ");
+    }
+    printIn(tvx, c.dataColor, 16, 28, "S");
+    printIn(tvx, c.textColor, 16, 29, "amples:");
+    if (isOn(tvx.state.sweepStep))
+        printIn(tvx, c.titleColor, 16, 51, " 20 ");
+    else
+        printIn(tvx, c.titleColor, 16, 39, " 10 ");
+}
+
+// The chosen options in the highlight colours; the scale also as the plot reads it.
+void drawChosenOptions(Tvx& tvx, float plane) {
+    TextScreen& screen = screenOf(tvx);
+    useHighlight(tvx);
+    if (isOn(plane))
+        screen.printAt(12, 30, kElevation);
+    else
+        screen.printAt(10, 30, kAzimuth);
+    if (isOn(tvx.plot.plotScaleLinear)) {
+        screen.printAt(14, 30, " Linear ");
+        tvx.plot.plotScaleText = " Linear";
+    } else {
+        screen.printAt(14, 47, " Log ");
+        tvx.plot.plotScaleText = " Log ";
+    }
+    if (isOn(tvx.state.sweepStep))
+        screen.printAt(16, 39, " 10 ");
+    else
+        screen.printAt(16, 51, " 20 ");
+    useColour(tvx, tvx.colours.textColor);
+}
+
+void applyKey(Tvx& tvx, float& plane, const std::string& key) {
+    if (key == keys::Tab) {
+        toggle(tvx.plot.sweepPause);
+        drawPause(tvx);
+    } else if (key == "P") {
+        toggle(plane);
+    } else if (key == "L") {
+        toggle(tvx.plot.plotScaleLinear);
+    } else if (key == "S") {
+        toggle(tvx.state.sweepStep);
+    }
+}
+
+}  // namespace
+
+std::string askPlotParameters(Tvx& tvx, float& plane) {
+    drawFrame(tvx);
+    drawPause(tvx);
+    drawHeading(tvx);
+    for (;;) {
+        drawOtherOptions(tvx, plane);
+        const std::string key = readMenuKey(tvx, true);
+        if (key == keys::Esc) return key;
+        applyKey(tvx, plane, key);
+        drawChosenOptions(tvx, plane);
+        if (key == keys::Enter) return key;
+    }
+}
+
+}  // namespace tvx
