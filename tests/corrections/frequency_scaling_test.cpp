@@ -1,0 +1,218 @@
+#include "corrections/frequency_scaling.h"
+
+#include <gtest/gtest.h>
+
+#include "correction_test_support.h"
+#include "corrections/scaling_dialog.h"
+#include "frame/menu_test_support.h"
+#include "model/number_text.h"
+
+namespace tvx::testing {
+namespace {
+
+struct RangeCase {
+    float from;
+    float to;
+    ScaleOption option;
+    bool allowed;
+};
+
+TEST(FrequencyScaling, PartialOptionsOnlyForModerateChanges) {
+    const auto E = ScaleOption::elementLengths;
+    const auto B = ScaleOption::lengthsAndSpacings;
+    const auto A = ScaleOption::all;
+    const RangeCase cases[] = {
+        {14.0f, 10.6f, B, true},  {14.0f, 10.5f, B, false},  {14.0f, 10.57f, B, false},
+        {14.0f, 15.75f, E, true}, {14.0f, 15.76f, E, false}, {14.2f, 28.4f, E, false},
+        {14.2f, 28.4f, B, false}, {14.2f, 28.4f, A, true},   {14.2f, 1.5f, A, true},
+    };
+    for (const RangeCase& c : cases)
+        EXPECT_EQ(scaleOptionAllowed(c.option, c.from, c.to), c.allowed) << c.from << " " << c.to;
+}
+
+TEST(FrequencyScaling, FrequencyRangeIncludesItsEnds) {
+    EXPECT_TRUE(scaleFrequencyAccepted(1.5f));
+    EXPECT_TRUE(scaleFrequencyAccepted(static_cast<float>(readNumber("999.999"))));
+    EXPECT_FALSE(scaleFrequencyAccepted(1.49f));
+    EXPECT_FALSE(scaleFrequencyAccepted(1000));
+    EXPECT_FALSE(scaleFrequencyAccepted(NAN));
+}
+
+TEST(FrequencyScaling, TaperOnlyDesignScalesItsPhysicalLengths) {
+    Tvx tvx;
+    setThreeElementDesign(tvx);
+    makeTapered(tvx);
+    const Design before = tvx.design;
+    ASSERT_TRUE(scaleDesignTo(tvx.design, ScaleOption::elementLengths, 15, false));
+    const double q = 14.2 / 15;
+    for (int e = 1; e <= 3; ++e) {
+        EXPECT_EQ(tvx.design.lengthCorrection[e], before.lengthCorrection[e]);
+        EXPECT_NEAR(tvx.design.elementLength[e] + tvx.design.lengthCorrection[e],
+                    (before.elementLength[e] + before.lengthCorrection[e]) * q, 2e-6);
+    }
+}
+
+TEST(FrequencyScaling, SimpleDipoleKeepsItsSeparation) {
+    Tvx tvx;
+    setThreeElementDesign(tvx);
+    tvx.design.foldSeparation = 50;
+    ASSERT_TRUE(scaleDesignTo(tvx.design, ScaleOption::all, 28.4f, false));
+    EXPECT_EQ(tvx.design.foldSeparation, 50);
+    tvx.design.foldedDipole = 1;
+    ASSERT_TRUE(scaleDesignTo(tvx.design, ScaleOption::all, 14.2f, false));
+    EXPECT_EQ(tvx.design.foldSeparation, 100);
+}
+
+// A scaling that would leave lengths the form cannot hold is refused.
+TEST(FrequencyScaling, FarDownIsRefusedBeforeTheLengthsLeaveTheForm) {
+    Tvx tvx;
+    setThreeElementDesign(tvx);
+    const Design before = tvx.design;
+    EXPECT_FALSE(scaleDesignTo(tvx.design, ScaleOption::all, 1.5f, false));
+    EXPECT_TRUE(tvx.design == before);
+    EXPECT_TRUE(scaleDesignTo(tvx.design, ScaleOption::all, 1.5f, true));  // 360 ft allowed
+}
+
+// ---- The dialog ------------------------------------------------------------------------
+
+TEST(ScaleDesign, PromptsAndOptionMenu) {
+    DialogRun run;
+    run.ready();
+    run.enter("1.4").enter("14");
+    EXPECT_THROW(scaleDesign(run.tvx), ScriptExhausted);
+    EXPECT_EQ(run.screen.beepCount(), 1u);  // 1.4 MHz refused
+    EXPECT_TRUE(run.shows(15, 55, " Select Scaler Option "));
+    EXPECT_TRUE(run.shows(17, 56, " Element length only"));
+    EXPECT_TRUE(run.shows(19, 56, " Both len & spacing "));
+    EXPECT_TRUE(run.shows(21, 56, " All"));
+
+    DialogRun prompt;
+    prompt.ready();
+    EXPECT_THROW(scaleDesign(prompt.tvx), ScriptExhausted);
+    EXPECT_TRUE(prompt.shows(15, 57, " Scaling Antenna "));
+    EXPECT_TRUE(prompt.shows(18, 54, " Enter: The frequency"));
+    EXPECT_TRUE(prompt.shows(19, 54, " to be scaled to... "));
+    EXPECT_TRUE(prompt.shows(21, 55, "{MHz}"));
+}
+
+TEST(ScaleDesign, BothRefusedForTooLargeAChange) {
+    DialogRun run;
+    run.ready();
+    run.tvx.design.frequency = 14.0f;
+    const Design before = run.tvx.design;
+    run.enter("10.57").keys("B").press(keys::Esc);
+    EXPECT_FALSE(scaleDesign(run.tvx));
+    EXPECT_EQ(run.screen.beepCount(), 1u);
+    EXPECT_TRUE(run.tvx.design == before);
+}
+
+TEST(ScaleDesign, ElementLengthsOnlyAtTheUpperBound) {
+    DialogRun run;
+    run.ready();
+    run.tvx.design.frequency = 14.0f;
+    const Design before = run.tvx.design;
+    run.enter("15.75").keys("e");
+    EXPECT_TRUE(scaleDesign(run.tvx));
+    const Design& d = run.tvx.design;
+    EXPECT_EQ(d.frequency, 15.75f);
+    for (int e = 1; e <= 3; ++e) {
+        EXPECT_NEAR(d.elementLength[e], before.elementLength[e] * 14 / 15.75, 1e-6);
+        EXPECT_EQ(d.elementDiameter[e], before.elementDiameter[e]);
+        EXPECT_EQ(d.elementPosition[e], before.elementPosition[e]);
+    }
+    EXPECT_EQ(d.directorSpacing[1], before.directorSpacing[1]);
+}
+
+TEST(ScaleDesign, AllHalvesEverythingAndKeepsTheElectricalDesign) {
+    DialogRun run;
+    run.ready();
+    run.tvx.state.fileName = "YAGI";
+    run.tvx.design.foldedDipole = 1;
+    run.tvx.design.foldSeparation = 100;
+    analyzeDesign(run.tvx);
+    const Design before = run.tvx.design;
+    const Results was = run.tvx.results;
+    run.enter("28.4").keys("E").keys("B").keys("A");
+    EXPECT_TRUE(scaleDesign(run.tvx));
+    EXPECT_EQ(run.screen.beepCount(), 2u);  // E and B refused
+    const Design& d = run.tvx.design;
+    for (int e = 1; e <= 3; ++e) {
+        EXPECT_FLOAT_EQ(d.elementLength[e], before.elementLength[e] / 2);
+        EXPECT_FLOAT_EQ(d.elementDiameter[e], before.elementDiameter[e] / 2);
+        EXPECT_FLOAT_EQ(d.elementPosition[e], before.elementPosition[e] / 2);
+    }
+    EXPECT_FLOAT_EQ(d.directorSpacing[1], before.directorSpacing[1] / 2);
+    EXPECT_FLOAT_EQ(d.foldSeparation, 50);
+    EXPECT_EQ(run.tvx.state.fileName, "");
+    analyzeDesign(run.tvx);
+    const Results& now = run.tvx.results;
+    EXPECT_NEAR(now.forwardGain, was.forwardGain, 1e-3);
+    EXPECT_NEAR(now.frontToBack, was.frontToBack, 1e-2);
+    EXPECT_NEAR(now.feedResistance, was.feedResistance, 0.05);
+    EXPECT_NEAR(now.feedReactance, was.feedReactance, 0.05);
+}
+
+// A tapered design scaled as a whole scales its tubes too, so it stays the same antenna.
+TEST(ScaleDesign, AllOnATaperedDesignKeepsTheElectricalDesign) {
+    DialogRun run;
+    run.ready();
+    makeTapered(run.tvx);
+    analyzeDesign(run.tvx);
+    const Results was = run.tvx.results;
+    const Design before = run.tvx.design;
+    run.enter("28.4").keys("A");
+    EXPECT_TRUE(scaleDesign(run.tvx));
+    EXPECT_FLOAT_EQ(run.tvx.design.taperDiameter[1], before.taperDiameter[1] / 2);
+    EXPECT_NEAR(readNumber(run.tvx.design.taperSchedule[1][2]), 90, 1e-4);
+    analyzeDesign(run.tvx);
+    EXPECT_NEAR(run.tvx.results.forwardGain, was.forwardGain, 1e-3);
+    EXPECT_NEAR(run.tvx.results.feedResistance, was.feedResistance, 0.05);
+    EXPECT_NEAR(run.tvx.results.feedReactance, was.feedReactance, 0.05);
+}
+
+// A small scaling of a tapered design moves the length change into the tip sections
+// at once, so that the schedule (which the file keeps) carries it.
+TEST(ScaleDesign, PartialScalingOfATaperedDesignRefitsTheTips) {
+    DialogRun run;
+    run.ready();
+    makeTapered(run.tvx);
+    const Design before = run.tvx.design;
+    run.enter("14.5").keys("B");
+    EXPECT_TRUE(scaleDesign(run.tvx));
+    const Design& d = run.tvx.design;
+    for (int e = 1; e <= 3; ++e) {
+        const double half = (double(before.elementLength[e]) + before.lengthCorrection[e]) * 50;
+        double sections = 0;
+        for (int s = 0; s < 3; ++s)
+            sections += readNumber(d.taperSchedule[s][e]);
+        EXPECT_NEAR(sections, half * 14.2 / 14.5, 1e-3) << e;
+        EXPECT_EQ(readNumber(d.taperSchedule[0][e]), 120);
+    }
+}
+
+TEST(OptionsScaler, ScaledDesignIsAnalysedAndMarkedChanged) {
+    DesignerRun run;
+    run.readyDesign();
+    run.tvx.state.unsavedChanges = 0;
+    run.tvx.sweep.savedFrequency = 14.2f;
+    const float gain = run.tvx.results.forwardGain;
+    run.press(keys::F2).type("S").enter("14.5").type("E");
+    EXPECT_FALSE(run.runForm());
+    EXPECT_EQ(run.tvx.design.frequency, 14.5f);
+    EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
+    EXPECT_EQ(run.tvx.sweep.savedFrequency, 0);
+    EXPECT_NE(run.tvx.results.forwardGain, gain);  // the scaled design was analysed
+    EXPECT_TRUE(run.shows(4, 42, "14.5"));
+}
+
+TEST(OptionsScaler, EscLeavesTheDesign) {
+    DesignerRun run;
+    run.readyDesign();
+    const Design before = run.tvx.design;
+    run.press(keys::F2).type("S").enter("20").press(keys::Esc);
+    EXPECT_FALSE(run.runForm());
+    EXPECT_TRUE(run.tvx.design == before);
+}
+
+}  // namespace
+}  // namespace tvx::testing

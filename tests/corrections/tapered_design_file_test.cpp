@@ -1,0 +1,98 @@
+// A tapered, boom-compensated design saved and brought back: by the File Menu of a new
+// run and by tvx --analyze, both must analyse the design the form had.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "correction_test_support.h"
+#include "corrections/boom_compensation_dialog.h"
+#include "files/design_file.h"
+#include "frame/batch_analysis.h"
+#include "frame/menu_test_support.h"
+
+namespace tvx::testing {
+namespace {
+
+// The tapered 3-element design with a 3 mm boom compensation, as the form leaves it.
+void compensatedDesign(DialogRun& run) {
+    run.ready();
+    makeTapered(run.tvx);
+    run.press(keys::Enter).enter("50").enter("0").keys("R");
+    boomConditionsScreen(run.tvx);
+    ASSERT_EQ(run.tvx.design.compensationState, 3);
+    analyzeDesign(run.tvx);
+}
+
+void expectSameResults(const Results& got, const Results& want) {
+    EXPECT_NEAR(got.forwardGain, want.forwardGain, 1e-4);
+    EXPECT_NEAR(got.frontToBack, want.frontToBack, 1e-3);
+    EXPECT_NEAR(got.feedResistance, want.feedResistance, 1e-3);
+    EXPECT_NEAR(got.feedReactance, want.feedReactance, 1e-3);
+}
+
+TEST(TaperedDesignFile, AnalyzeGivesTheFormsResults) {
+    DialogRun run;
+    compensatedDesign(run);
+    test::TempFolder folder;
+    run.tvx.environment.folder = folder.path();
+    ASSERT_TRUE(writeDesignFile(run.tvx, "TAPER"));
+
+    std::string error;
+    const auto loaded = loadAnalysedDesign((folder / "TAPER.ANT").string(), error);
+    ASSERT_TRUE(loaded) << error;
+    expectSameResults(loaded->results, run.tvx.results);
+    for (int e = 1; e <= 3; ++e) {
+        EXPECT_NEAR(loaded->design.elementLength[e], run.tvx.design.elementLength[e], 1e-5);
+        EXPECT_NEAR(loaded->design.lengthCorrection[e], run.tvx.design.lengthCorrection[e], 1e-5);
+    }
+    bool analysed = false;
+    const std::string line = analyseFileAsJson((folder / "TAPER.ANT").string(), analysed);
+    EXPECT_TRUE(analysed);
+    EXPECT_NE(line.find("\"tapered\":true,\"boomCompensation\":0.003}"), std::string::npos) << line;
+}
+
+TEST(TaperedDesignFile, LoadedInANewRunGivesTheSameResults) {
+    DialogRun run;
+    compensatedDesign(run);
+    DesignerRun next;
+    run.tvx.environment.folder = next.folder.path();
+    ASSERT_TRUE(writeDesignFile(run.tvx, "TAPER"));
+    next.press(keys::F1).type("G").type("TAPER").press(keys::Enter);
+    EXPECT_FALSE(next.runForm());
+    EXPECT_EQ(next.tvx.design.compensationState, 3);
+    EXPECT_TRUE(next.shows(24, 59, "Bm  Tpr"));
+    expectSameResults(next.tvx.results, run.tvx.results);
+}
+
+TEST(TaperedDesignFile, FeetRunLoadsTheSameElements) {
+    DialogRun run;
+    compensatedDesign(run);
+    DesignerRun next(true);
+    run.tvx.environment.folder = next.folder.path();
+    ASSERT_TRUE(writeDesignFile(run.tvx, "TAPER"));
+    next.press(keys::F1).type("G").type("TAPER").press(keys::Enter);
+    EXPECT_FALSE(next.runForm());
+    for (int e = 1; e <= 3; ++e)
+        EXPECT_NEAR(next.tvx.design.elementLength[e] * 0.3048, run.tvx.design.elementLength[e],
+                    2e-5);
+    EXPECT_NEAR(next.tvx.results.forwardGain, run.tvx.results.forwardGain, 1e-3);
+}
+
+// Taper data no element can be built from: the file still loads and analyses, with the
+// lengths it holds and no correction.
+TEST(TaperedDesignFile, UnusableTaperDataKeepTheStoredLengths) {
+    test::TempFolder folder;
+    folder.write("ZERO.ANT",
+                 " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n 25 \r\n 10.5634 \r\n 9.99296 \r\n 9.29577 \r\n"
+                 " 3.16901 \r\n 3.16901 \r\n 0 \r\n 0 \r\n 0 \r\n 2 \r\n 25 \r\n 0 \r\n"
+                 " 500 \r\n 500 \r\n 500 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    std::string error;
+    const auto loaded = loadAnalysedDesign((folder / "ZERO.ANT").string(), error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_EQ(loaded->design.compensationState, 2);
+    EXPECT_FLOAT_EQ(loaded->design.elementLength[1], 10.5634f);
+    EXPECT_EQ(loaded->design.lengthCorrection[1], 0);
+}
+
+}  // namespace
+}  // namespace tvx::testing
