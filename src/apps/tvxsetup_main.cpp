@@ -1,9 +1,10 @@
-// tvxsetup: prepares the current folder for tvx (TVXD.INF, and TVX.COL when missing).
+// tvxsetup: prepares the current folder for tvx (TVXD.INF, TVX.COL when missing, TVX.DOC).
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "setup/help_file.h"
 #include "setup/setup_program.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::path folder = std::filesystem::current_path(error);
     if (error) folder = ".";
-    return tvx::runSetup(arguments, folder, std::cin, std::cout, std::cerr);
+    return tvx::runSetup(arguments, folder, std::cin, std::cout, std::cerr,
+                         tvx::helpFileCandidates(tvx::runningProgramFolder()));
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "platform/common_options.h"
+#include "setup/help_file.h"
 
 namespace tvx {
 namespace {
@@ -54,12 +55,33 @@ int writeFiles(const std::filesystem::path& folder, const SetupChoices& choices,
     return kSetupOk;
 }
 
+// The help file is a convenience: setting up goes on without it.
+void copyHelp(const std::vector<std::filesystem::path>& helpFiles,
+              const std::filesystem::path& folder, std::ostream& out) {
+    std::filesystem::path source;
+    switch (copyHelpFile(helpFiles, folder, source)) {
+        case HelpFileOutcome::Copied:
+            out << "Wrote " << kHelpFileName << ", the user's help (from " << source.string()
+                << ").\n";
+            break;
+        case HelpFileOutcome::Failed:
+            out << "Could not copy " << source.string() << " here; read it there.\n";
+            break;
+        case HelpFileOutcome::NotFound:
+            out << "The user's help " << kHelpFileName
+                << " was not found beside tvxsetup or in its doc folder;\n"
+                   "read man tvx instead.\n";
+            break;
+    }
+}
+
 }  // namespace
 
 std::string setupUsage() {
     return "Usage: tvxsetup [--defaults]\n"
            "Prepares the current folder for tvx: writes TVXD.INF (units and graphics\n"
-           "adapter) and, when there is none, a TVX.COL with the standard colours.\n"
+           "adapter), a TVX.COL with the standard colours when there is none, and\n"
+           "TVX.DOC, the user's help.\n"
            "\n"
            "  --defaults  metric units and VGA graphics, without questions\n"
            "  --help      this text\n"
@@ -90,7 +112,8 @@ bool askSetupChoices(std::istream& in, std::ostream& out, SetupChoices& choices)
 }
 
 int runSetup(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
-             std::istream& in, std::ostream& out, std::ostream& err) {
+             std::istream& in, std::ostream& out, std::ostream& err,
+             const std::vector<std::filesystem::path>& helpFiles) {
     bool defaults = false;
     for (const std::string& argument : arguments) {
         if (argument == "--help" || argument == "-h") {
@@ -116,7 +139,9 @@ int runSetup(const std::vector<std::string>& arguments, const std::filesystem::p
         }
         out << "\n";
     }
-    return writeFiles(folder, choices, out, err);
+    const int status = writeFiles(folder, choices, out, err);
+    if (status == kSetupOk) copyHelp(helpFiles, folder, out);
+    return status;
 }
 
 }  // namespace tvx

@@ -23,8 +23,10 @@ std::string setupUsage();
 bool askSetupChoices(std::istream& in, std::ostream& out, SetupChoices& choices);
 
 // The whole program with its arguments (without the program name), working in
-// `folder`. Returns the exit status.
+// `folder`; the user's help file is copied from the first of `helpFiles` that exists
+// (help_file.h), or its absence reported. Returns the exit status.
 int runSetup(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
-             std::istream& in, std::ostream& out, std::ostream& err);
+             std::istream& in, std::ostream& out, std::ostream& err,
+             const std::vector<std::filesystem::path>& helpFiles = {});
 
 }  // namespace tvx
