@@ -1,0 +1,96 @@
+// F6 in a real terminal that shows graphics as symbols: the table of the 3-element
+// design, G the graph (kept as a PNG snapshot), and Esc back to the main screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "e2e/tmux_pane.h"
+#include "support/png_image.h"
+
+namespace tvx::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kYagi3 =
+    " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n 25 \r\n 10.5634 \r\n 9.99296 \r\n 9.29577 \r\n"
+    " 3.16901 \r\n 3.16901 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+
+fs::path folderWithDesign() {
+    const auto dir = freshFolder("tvx-bandwidth");
+    const std::string command = "cd " + shellQuote(dir.string()) + " && " +
+                                shellQuote(binary("tvxsetup")) + " --defaults > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string write =
+        "printf '%s' " + shellQuote(kYagi3) + " > " + shellQuote((dir / "YAGI3.ANT").string());
+    EXPECT_EQ(std::system(write.c_str()), 0);
+    fs::create_directories(dir / "shots");
+    return dir;
+}
+
+bool hasSnapshot(const TmuxPane& pane, const fs::path& shots) {
+    for (int i = 0; i < 100; ++i) {
+        for (const auto& entry : fs::directory_iterator(shots))
+            if (entry.path().extension() == ".png") return true;
+        pane.waitForQuiet(50, 100);
+    }
+    return false;
+}
+
+TEST(BandwidthEndToEnd, F6TableGGraphAndEscBackToTheMainScreen) {
+    const auto dir = folderWithDesign();
+    const fs::path shots = dir / "shots";
+    TmuxPane pane(shellQuote(binary("tvx")), dir,
+                  {"TVX_GRAPHICS=symbols", "TVX_SNAPSHOTS=" + shots.string()});
+    ASSERT_TRUE(pane.waitFor("Press any key to continue")) << pane.capture();
+    pane.sendKeys("Enter");
+    ASSERT_TRUE(pane.waitFor(" Select Mode ")) << pane.capture();
+    pane.sendKeys("F1");
+    ASSERT_TRUE(pane.waitFor(" File Menu ")) << pane.capture();
+    pane.sendText("G");
+    ASSERT_TRUE(pane.waitFor("YAGI3")) << pane.capture();
+    pane.sendKeys("Enter");
+    ASSERT_TRUE(pane.waitFor("INPUT IMPEDANCE")) << pane.capture();
+    ASSERT_TRUE(pane.waitForQuiet());
+
+    pane.sendKeys("F6");
+    ASSERT_TRUE(pane.waitFor("Freq.(MHz)  Gain(dBi)  F/B(dB)   Input res. & react.(Ω)   VSWR"))
+        << pane.capture();
+    ASSERT_TRUE(pane.waitForQuiet());
+    EXPECT_NE(pane.row(4).find(" 14.377 "), std::string::npos) << pane.capture();
+    EXPECT_NE(pane.row(14).find(" 14.200 "), std::string::npos) << pane.capture();
+    EXPECT_NE(pane.row(24).find(" 14.023 "), std::string::npos) << pane.capture();
+    EXPECT_NE(pane.row(14).find(":1 ?"), std::string::npos) << pane.capture();
+    EXPECT_NE(pane.row(25).find(" G: Graph "), std::string::npos) << pane.capture();
+
+    pane.sendText("G");
+    ASSERT_TRUE(pane.waitFor("File: YAGI3.ANT")) << pane.capture();
+    ASSERT_TRUE(pane.waitFor("VSWR")) << pane.capture();
+    ASSERT_TRUE(hasSnapshot(pane, shots));
+    for (const auto& entry : fs::directory_iterator(shots)) {
+        const test::PngImage image = test::readPngImage(entry.path());
+        EXPECT_EQ(image.width, 640) << entry.path();
+        EXPECT_EQ(image.height, 480) << entry.path();
+        EXPECT_EQ(image.at(48, 50), 10) << entry.path();  // the frame's corner
+    }
+    pane.sendKeys("Escape");
+    ASSERT_TRUE(pane.waitFor("Freq.(MHz)")) << pane.capture();  // the table again
+    pane.sendKeys("Escape");
+    ASSERT_TRUE(pane.waitFor("INPUT IMPEDANCE")) << pane.capture();
+    ASSERT_TRUE(pane.waitForQuiet());
+    EXPECT_EQ(pane.capture().find("Freq.(MHz)"), std::string::npos) << pane.capture();
+    EXPECT_NE(pane.capture().find("FORWARD GAIN ="), std::string::npos) << pane.capture();
+    EXPECT_NE(pane.row(4).find("14.2"), std::string::npos) << pane.capture();
+
+    // Nothing changed: quitting asks no question about unsaved data.
+    pane.sendKeys("C-q");
+    ASSERT_TRUE(pane.waitFor("QUIT ?")) << pane.capture();
+    pane.sendText("Y");
+    ASSERT_TRUE(pane.waitForExit()) << pane.capture();
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tvx::e2e
