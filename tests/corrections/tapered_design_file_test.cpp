@@ -2,6 +2,7 @@
 // run and by tvx --analyze, both must analyse the design the form had.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "correction_test_support.h"
@@ -92,6 +93,27 @@ TEST(TaperedDesignFile, UnusableTaperDataKeepTheStoredLengths) {
     EXPECT_EQ(loaded->design.compensationState, 2);
     EXPECT_FLOAT_EQ(loaded->design.elementLength[1], 10.5634f);
     EXPECT_EQ(loaded->design.lengthCorrection[1], 0);
+}
+
+// Section texts that are no usable numbers never reach the design as one.
+TEST(TaperedDesignFile, SectionTextsThatAreNoNumbers) {
+    for (const char* cell : {"nan", "inf", "1e999", "-5", "x"}) {
+        test::TempFolder folder;
+        std::string file =
+            " 14.2 \r\n 0 \r\n 25 \r\n 25 \r\n 10.5634 \r\n 9.99296 \r\n"
+            " 3.16901 \r\n 0 \r\n 0 \r\n 0 \r\n 2 \r\n 25 \r\n 20 \r\n";
+        for (int i = 0; i < 4; ++i)
+            file += std::string(cell) + "\r\n";
+        folder.write("BAD.ANT", file);
+        std::string error;
+        const auto loaded = loadAnalysedDesign((folder / "BAD.ANT").string(), error);
+        if (!loaded) continue;  // refused as no design: nothing was loaded
+        for (int e = 1; e <= 2; ++e) {
+            EXPECT_TRUE(std::isfinite(loaded->design.elementLength[e])) << cell;
+            EXPECT_TRUE(std::isfinite(loaded->design.lengthCorrection[e])) << cell;
+        }
+        EXPECT_FLOAT_EQ(loaded->design.elementLength[1], 10.5634f) << cell;
+    }
 }
 
 }  // namespace
