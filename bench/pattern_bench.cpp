@@ -1,0 +1,77 @@
+// The radiation pattern of a 17-element design: computing its tables, and drawing and
+// presenting one whole plot in symbols mode (any terminal can show it).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "analysis/analysis_core.h"
+#include "platform/graphics_display.h"
+#include "plots/pattern_drawing.h"
+#include "plots/pattern_tables.h"
+
+namespace tvx {
+namespace {
+
+// A plausible 17-element Yagi at 14.2 MHz, analysed: the currents the plot reads.
+struct AnalysedYagi {
+    Design design;
+    AnalysisArrays arrays;
+    Results results;
+
+    AnalysedYagi() {
+        const double lambda = 300 / 14.2;
+        const int elements = 17;
+        design.frequency = 14.2f;
+        design.directorCount = elements - 2;
+        design.elementLength[1] = static_cast<float>(0.5 * lambda);
+        design.elementLength[2] = static_cast<float>(0.473 * lambda);
+        design.elementPosition[2] = static_cast<float>(0.15 * lambda);
+        for (int i = 1; i <= elements; ++i)
+            design.elementDiameter[i] = 25;
+        for (int i = 3; i <= elements; ++i) {
+            design.elementLength[i] = static_cast<float>((0.445 - 0.002 * (i - 3)) * lambda);
+            design.directorSpacing[i - 2] = static_cast<float>((0.15 + 0.01 * (i - 3)) * lambda);
+        }
+        analyseMetricDesign(design, {}, arrays, results);
+    }
+
+    PatternSource source() const {
+        return {design.frequency, 17, arrays.frontDistance, arrays.currentRe, arrays.currentIm};
+    }
+};
+
+void patternTablesOf17Elements(benchmark::State& state) {
+    const AnalysedYagi yagi;
+    const PatternSource source = yagi.source();
+    for (auto _ : state) {
+        PatternTables tables = patternTables(source);
+        benchmark::DoNotOptimize(tables);
+    }
+}
+BENCHMARK(patternTablesOf17Elements)->Unit(benchmark::kMicrosecond);
+
+void drawAndPresentInSymbols(benchmark::State& state) {
+    const AnalysedYagi yagi;
+    const PatternTables tables = patternTables(yagi.source());
+    MemoryGraphicsSink sink;
+    GraphicsSettings settings;
+    settings.presenter = {PresentMode::Symbols, std::nullopt, std::chrono::milliseconds(0)};
+    GraphicsDisplay display(sink, settings);
+    const PatternProfile& vga = patternProfile(12);
+    PatternLabels labels;
+    labels.elementCount = 17;
+    labels.frequency = yagi.design.frequency;
+    labels.forwardGain = yagi.results.forwardGain;
+    labels.beamwidth = beamwidth(tables.azimuth, tables.azimuthPeak);
+    labels.fileName = "YAGI17";
+    for (auto _ : state) {
+        Framebuffer& fb = display.open(vga.mode);
+        drawPatternScreen(fb, vga, tables, labels, 15);
+        display.present();
+    }
+    state.counters["frames"] = sink.symbolDraws;
+}
+BENCHMARK(drawAndPresentInSymbols)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tvx

@@ -1,0 +1,120 @@
+// F3 in a real terminal that shows graphics as symbols: the polar plot comes up, its
+// keys redraw it, every screen is kept as a PNG snapshot, and Esc brings back the main
+// screen with the highlight on the frequency.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "e2e/tmux_pane.h"
+#include "support/png_image.h"
+
+namespace tvx::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kYagi3 =
+    " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n 25 \r\n 10.5634 \r\n 9.99296 \r\n 9.29577 \r\n"
+    " 3.16901 \r\n 3.16901 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+
+fs::path folderWithDesign() {
+    const auto dir = freshFolder("tvx-pattern");
+    const std::string command = "cd " + shellQuote(dir.string()) + " && " +
+                                shellQuote(binary("tvxsetup")) + " --defaults > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string write =
+        "printf '%s' " + shellQuote(kYagi3) + " > " + shellQuote((dir / "YAGI3.ANT").string());
+    EXPECT_EQ(std::system(write.c_str()), 0);
+    fs::create_directories(dir / "shots");
+    return dir;
+}
+
+int snapshotCount(const fs::path& shots) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(shots))
+        count += entry.path().extension() == ".png";
+    return count;
+}
+
+bool waitForSnapshots(const TmuxPane& pane, const fs::path& shots, int count) {
+    for (int i = 0; i < 100; ++i) {
+        if (snapshotCount(shots) >= count) return true;
+        pane.waitForQuiet(50, 100);
+    }
+    return false;
+}
+
+TEST(PatternPlotEndToEnd, F3DrawsTogglesSnapshotsAndEscRestoresTheMainScreen) {
+    const auto dir = folderWithDesign();
+    const fs::path shots = dir / "shots";
+    TmuxPane pane(shellQuote(binary("tvx")), dir,
+                  {"TVX_GRAPHICS=symbols", "TVX_SNAPSHOTS=" + shots.string()});
+    ASSERT_TRUE(pane.waitFor("Press any key to continue")) << pane.capture();
+    pane.sendKeys("Enter");
+    ASSERT_TRUE(pane.waitFor(" Select Mode ")) << pane.capture();
+    pane.sendKeys("F1");
+    ASSERT_TRUE(pane.waitFor(" File Menu ")) << pane.capture();
+    pane.sendText("G");
+    ASSERT_TRUE(pane.waitFor("YAGI3")) << pane.capture();
+    pane.sendKeys("Enter");
+    ASSERT_TRUE(pane.waitFor("INPUT IMPEDANCE")) << pane.capture();
+    ASSERT_TRUE(pane.waitForQuiet());
+
+    // The highlight one field down, so that the way back must move it.
+    pane.sendKeys("Down");
+    ASSERT_TRUE(pane.waitForQuiet());
+    ASSERT_NE(pane.captureWithEscapes().find("\x1b[47m 10.5634 "), std::string::npos)
+        << pane.captureWithEscapes();
+
+    pane.sendKeys("F3");
+    ASSERT_TRUE(pane.waitFor("ELEMENT YAGI")) << pane.capture();
+    ASSERT_TRUE(pane.waitFor("Azimuth")) << pane.capture();
+    EXPECT_TRUE(pane.waitFor("FILE: yagi3.ant")) << pane.capture();
+    EXPECT_TRUE(pane.waitFor("(log)")) << pane.capture();
+    EXPECT_FALSE(pane.capture().find("INPUT IMPEDANCE") != std::string::npos) << pane.capture();
+    ASSERT_TRUE(waitForSnapshots(pane, shots, 1));
+
+    pane.sendText("L");
+    ASSERT_TRUE(pane.waitFor("(Linear)")) << pane.capture();
+    ASSERT_TRUE(waitForSnapshots(pane, shots, 2));
+    pane.sendKeys("Enter");
+    ASSERT_TRUE(pane.waitFor("Elevation")) << pane.capture();
+    ASSERT_TRUE(waitForSnapshots(pane, shots, 3));
+    pane.sendText("x");
+    ASSERT_TRUE(pane.waitFor("HELP")) << pane.capture();
+
+    pane.sendKeys("Escape");
+    ASSERT_TRUE(pane.waitFor("INPUT IMPEDANCE")) << pane.capture();
+    ASSERT_TRUE(pane.waitForQuiet());
+    EXPECT_EQ(pane.capture().find("ELEMENT YAGI"), std::string::npos) << pane.capture();
+    EXPECT_NE(pane.row(24).find(" VGA "), std::string::npos) << pane.capture();
+    // The highlight (black on grey in the default colours) back on the frequency field.
+    const std::string rows = pane.captureWithEscapes();
+    const auto row = [&](int n) {
+        std::size_t start = 0;
+        for (int i = 1; i < n; ++i)
+            start = rows.find('\n', start) + 1;
+        return rows.substr(start, rows.find('\n', start) - start);
+    };
+    EXPECT_NE(row(4).find("\x1b[47m 14.2 "), std::string::npos) << rows;
+    EXPECT_EQ(row(5).find("\x1b[47m"), std::string::npos) << rows;
+
+    // Each screen shown is a 640 x 480 picture with the 0 dB ring touching the top.
+    for (const auto& entry : fs::directory_iterator(shots)) {
+        const test::PngImage image = test::readPngImage(entry.path());
+        EXPECT_EQ(image.width, 640) << entry.path();
+        EXPECT_EQ(image.height, 480) << entry.path();
+        EXPECT_NE(image.at(319, 0), 0) << entry.path();
+    }
+
+    pane.sendKeys("C-q");
+    ASSERT_TRUE(pane.waitFor("QUIT ?")) << pane.capture();
+    pane.sendText("Y");
+    ASSERT_TRUE(pane.waitForExit()) << pane.capture();
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tvx::e2e

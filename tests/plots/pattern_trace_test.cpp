@@ -1,0 +1,132 @@
+#include "plots/pattern_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "plots/pattern_drawing.h"
+
+namespace tvx {
+namespace {
+
+TEST(PatternRadius, LogAndLinearScalesAtTheirMarks) {
+    struct Case {
+        double db;
+        double log;
+    };
+    for (const Case c :
+         {Case{0, 1}, {-10, 0.566}, {-20, 0.329}, {-30, 0.180}, {-40, 0.077}, {-49.9, 0.0019}}) {
+        EXPECT_NEAR(patternRadius(c.db, PatternScale::log), c.log, 0.0006) << c.db;
+        EXPECT_DOUBLE_EQ(patternRadius(c.db, PatternScale::linear), 1 + c.db / 50) << c.db;
+    }
+    EXPECT_DOUBLE_EQ(patternRadius(-50, PatternScale::linear), 0);
+}
+
+// Tables of one value in every plane and angle.
+PatternTables flatTables(float db) {
+    PatternTables t;
+    t.azimuth.fill(db);
+    t.elevation.fill(db);
+    t.azimuthDisplay.fill(db);
+    t.elevationDisplay.fill(db);
+    return t;
+}
+
+TEST(PatternTrace, FrontAtTheTopInAzimuthAndAtTheRightInElevation) {
+    PatternTables t = flatTables(-20);
+    t.azimuthDisplay[180] = 0;
+    t.elevationDisplay[180] = 0;
+    const double r20 = patternRadius(-20, PatternScale::log);
+    TraceShape shape;
+    const auto az = patternTrace(t, shape);
+    // The start point, then a = 0 (the rear, at the bottom) and a = 180 (the top).
+    EXPECT_DOUBLE_EQ(az[0].x, r20);  // the radius at 90 degrees
+    EXPECT_DOUBLE_EQ(az[0].y, -r20);
+    EXPECT_NEAR(az[1].x, 0, 1e-6);
+    EXPECT_NEAR(az[1].y, -r20, 1e-6);
+    EXPECT_NEAR(az[181].x, 0, 1e-6);
+    EXPECT_NEAR(az[181].y, 1, 1e-6);
+
+    shape.plane = PatternPlane::elevation;
+    const auto el = patternTrace(t, shape);
+    EXPECT_DOUBLE_EQ(el[0].x, -r20);
+    EXPECT_DOUBLE_EQ(el[0].y, 0);
+    EXPECT_NEAR(el[1].x, -r20, 1e-6);
+    EXPECT_NEAR(el[181].x, 1, 1e-6);
+    EXPECT_NEAR(el[181].y, 0, 1e-6);
+    // Elevation has no null adjustments: 90 degrees lies straight down.
+    EXPECT_NEAR(el[91].x, 0, 1e-6);
+    EXPECT_NEAR(el[91].y, -r20, 1e-6);
+}
+
+TEST(PatternTrace, LogScaleUsesTheDisplayTablesAndLinearTheDataTables) {
+    PatternTables t = flatTables(-50);
+    t.elevationDisplay.fill(-49.9f);
+    TraceShape shape;
+    shape.plane = PatternPlane::elevation;
+    EXPECT_NEAR(std::abs(patternTrace(t, shape)[1].x), patternRadius(-49.9f, PatternScale::log),
+                1e-9);
+    shape.scale = PatternScale::linear;
+    EXPECT_EQ(patternTrace(t, shape)[1].x, 0);
+}
+
+// How far the null adjustments moved the x of angle a in the azimuth plane.
+double adjustment(const PatternTables& t, const TraceShape& shape, int a) {
+    const double angle = a * double(3.1415927f) / 180 - double(3.1415927f) / 2;
+    const float db = shape.scale == PatternScale::log ? t.azimuthDisplay[a] : t.azimuth[a];
+    return patternTrace(t, shape)[a + 1].x - patternRadius(db, shape.scale) * std::cos(angle);
+}
+
+TEST(PatternTrace, LogAzimuthNudgesOnlyWithinKOf270) {
+    const PatternTables t = flatTables(-10);
+    const PatternProfile& vga = patternProfile(12);
+    // N = 2: K = 1.5, so 269, 270 and 271 are nudged, 268 and 272 are not.
+    const TraceShape two = patternTraceShape(vga, PatternPlane::azimuth, PatternScale::log, 2);
+    EXPECT_DOUBLE_EQ(two.nullWidth, 1.5);
+    EXPECT_DOUBLE_EQ(two.nudge, 0.01);
+    for (int a : {269, 270, 271})
+        EXPECT_NEAR(adjustment(t, two, a), 0.01, 1e-9) << a;
+    for (int a : {268, 272, 90, 180})
+        EXPECT_NEAR(adjustment(t, two, a), 0, 1e-9) << a;
+    // Other profiles nudge by 0.013; N = 3 widens the band to 268..272.
+    const TraceShape three =
+        patternTraceShape(patternProfile(9), PatternPlane::azimuth, PatternScale::log, 3);
+    EXPECT_NEAR(adjustment(t, three, 268), 0.013, 1e-9);
+    EXPECT_NEAR(adjustment(t, three, 267), 0, 1e-9);
+}
+
+TEST(PatternTrace, ANudgedPointRightOfTheNudgeGoesToMinusTheNudge) {
+    // Only a radius below 0 (a value under the tables' floor) puts a point near 270
+    // right of the axis; the nudge then must not push it further right.
+    PatternTables t = flatTables(-10);
+    t.azimuthDisplay[270] = -60;
+    ASSERT_LT(patternRadius(-60, PatternScale::log), 0);
+    TraceShape shape;
+    shape.nullWidth = 1.5;
+    EXPECT_DOUBLE_EQ(patternTrace(t, shape)[271].x, -0.01);
+}
+
+TEST(PatternTrace, LinearAzimuthClosesOnTheAxisAt90AndNarrowsNear270) {
+    const PatternTables t = flatTables(-10);
+    const TraceShape shape =
+        patternTraceShape(patternProfile(12), PatternPlane::azimuth, PatternScale::linear, 3);
+    ASSERT_DOUBLE_EQ(shape.nullWidth, 2.25);
+    const auto points = patternTrace(t, shape);
+    EXPECT_EQ(points[91].x, 0.0);  // exactly on the axis
+    const double r = patternRadius(-10, PatternScale::linear);
+    const auto plainX = [&](int a) {
+        return r * std::cos(a * double(3.1415927f) / 180 - double(3.1415927f) / 2);
+    };
+    // 88.875 < a < 91.125: 89 and 91 widened by 1.25.
+    EXPECT_NEAR(points[90].x, 1.25 * plainX(89), 1e-12);
+    EXPECT_NEAR(points[92].x, 1.25 * plainX(91), 1e-12);
+    EXPECT_NEAR(points[89].x, plainX(88), 1e-12);
+    // 266.25 < a < 271.6875: x / 1.5 (x is left of the axis there, so it stays).
+    for (int a = 267; a <= 271; ++a)
+        EXPECT_NEAR(points[a + 1].x, plainX(a) / 1.5, 1e-12) << a;
+    EXPECT_NEAR(points[267].x, plainX(266), 1e-12);
+    EXPECT_NEAR(points[273].x, plainX(272), 1e-12);
+}
+
+}  // namespace
+}  // namespace tvx
