@@ -377,13 +377,11 @@ TEST(SelectModeMenu, F1AndF2OpenTheOtherMenusInstead) {
 
 // ---- Commands that come with later parts ------------------------------------------------
 
-TEST(CommandKeys, OptimiseAndBandwidthLeaveTheFormAsItIs) {
+TEST(CommandKeys, BandwidthLeavesTheFormAsItIs) {
     DesignerRun run;
     run.readyDesign();
-    for (const std::string& key : {keys::F4, keys::F6}) {
-        EXPECT_EQ(run.command(key), CommandResult::resumeField);
-        EXPECT_EQ(run.tvx.state.designReady, 1);
-    }
+    EXPECT_EQ(run.command(keys::F6), CommandResult::resumeField);
+    EXPECT_EQ(run.tvx.state.designReady, 1);
 }
 
 TEST(CommandKeys, CtrlANeedsAReadyDesignOrTheAutomaticMode) {

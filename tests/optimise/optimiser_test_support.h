@@ -31,8 +31,15 @@ class RunKeyboard : public ScriptedKeyboard {
     std::uint64_t emergencyRead = 5'000'000;
     std::uint64_t reads = 0;
     bool emergencyUsed = false;
-    // Called at every pending-key read, before the key is handed out.
+    // Called at every pending-key read, before the key is handed out, and before
+    // every waiting read of a menu.
     std::function<void()> onRead;
+    std::function<void()> onWait;
+
+    std::string waitKey() override {
+        if (onWait) onWait();
+        return ScriptedKeyboard::waitKey();
+    }
 
     std::string pendingKey() override {
         ++reads;
