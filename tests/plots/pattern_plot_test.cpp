@@ -138,9 +138,10 @@ TEST(PatternPlot, EachCodeDrawsInItsModeAndACodeWithoutAProfileInVga) {
         run.tvx.state.adapterCode = code;
         GraphicsMode drawn{};
         std::string file;
+        const int fileRow = code == 3.0f ? 23 : 28;  // clang 14 captures no bindings
         run.keyboard.onWait = [&] {
             drawn = run.fb().mode();
-            file = run.fb().text(code == 3.0f ? 23 : 28, 62, 15);
+            file = run.fb().text(fileRow, 62, 15);
         };
         ASSERT_TRUE(run.single({keys::Esc}));
         EXPECT_EQ(drawn, mode) << code;
