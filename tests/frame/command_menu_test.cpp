@@ -377,11 +377,13 @@ TEST(SelectModeMenu, F1AndF2OpenTheOtherMenusInstead) {
 
 // ---- Commands that come with later parts ------------------------------------------------
 
-TEST(CommandKeys, BandwidthLeavesTheFormAsItIs) {
+TEST(CommandKeys, BandwidthNeedsAReadyDesign) {
     DesignerRun run;
-    run.readyDesign();
     EXPECT_EQ(run.command(keys::F6), CommandResult::resumeField);
-    EXPECT_EQ(run.tvx.state.designReady, 1);
+    EXPECT_FALSE(run.shows(2, 9, "Freq.(MHz)"));
+    run.readyDesign();
+    EXPECT_FALSE(run.command(keys::F6));  // the bandwidth menu waits for its keys
+    EXPECT_TRUE(run.shows(2, 9, "Freq.(MHz)"));
 }
 
 TEST(CommandKeys, CtrlANeedsAReadyDesignOrTheAutomaticMode) {
