@@ -36,17 +36,18 @@ ResonanceReference findResonanceReference(std::span<const SweepSample> samples) 
 float cutToTenth(float ohms) {
     // Tenths counted in single precision, so that a resistance the screen shows as 52.3
     // (held as 52.2999992) is cut to 52.3, not 52.2.
-    const float tenths = static_cast<float>(double(ohms) * 10);
-    return static_cast<float>(std::trunc(tenths) / 10.0);
+    const double tenths = double(ohms) * 10;
+    if (!(std::abs(tenths) <= std::numeric_limits<float>::max())) return ohms;
+    return static_cast<float>(std::trunc(static_cast<float>(tenths)) / 10.0);
 }
 
 float vswrOf(double resistance, double reactance, double z0) {
     const double a = std::hypot(resistance + z0, reactance);
     const double b = std::hypot(resistance - z0, reactance);
     const double vswr = (a + b) / (a - b);
-    if (!(a - b > 0) || !std::isfinite(vswr)) return kInfinite;
-    const float stored = static_cast<float>(vswr);
-    return std::isfinite(stored) ? stored : kInfinite;
+    // Beyond the largest single it is as good as infinite (and cannot be stored).
+    if (!(a - b > 0) || !(vswr <= std::numeric_limits<float>::max())) return kInfinite;
+    return static_cast<float>(vswr);
 }
 
 std::vector<float> tableVswr(std::span<const SweepSample> samples,

@@ -163,6 +163,9 @@ TEST(BandwidthGraph, InfiniteVswrAtTheTopAndMissingSamplesLeftOut) {
     EXPECT_EQ(fb.pixel(160, 292), 0);
     EXPECT_EQ(fb.pixel(190, 292), 0);
     EXPECT_EQ(fb.pixel(210, 292), 15);
+    // A finite VSWR far off the screen is drawn clipped, like any other line.
+    const Framebuffer far = drawn(flatTables(12, 20, 3e38f), 12);
+    EXPECT_EQ(far.pixel(150, 292), 15);
 }
 
 TEST(BandwidthGraph, CodesWithoutAProfileDrawTheVgaGraph) {

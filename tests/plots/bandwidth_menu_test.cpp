@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "corrections/frequency_scaling.h"
 #include "frame/menu_test_support.h"
 #include "model/number_text.h"
 #include "platform/graphics_display.h"
@@ -142,8 +143,9 @@ TEST(BandwidthMenu, TablesAreComputedAgainOnlyWhenTheDesignChanged) {
     run.command(keys::F6);  // left open when the script ends
     EXPECT_TRUE(run.shows(8, 20, " 99.500"));
 
-    // A new frequency (as scaling leaves it): computed again from it.
-    run.tvx.design.frequency = 14.25f;
+    // Scaled to another frequency: computed again from it.
+    const Design before = run.tvx.design;
+    ASSERT_TRUE(scaleDesignTo(run.tvx.design, ScaleOption::all, 14.25f, false));
     run.press(keys::Esc);
     run.command(keys::F6);
     EXPECT_EQ(run.tvx.sweep.savedFrequency, 14.25f);
@@ -151,7 +153,7 @@ TEST(BandwidthMenu, TablesAreComputedAgainOnlyWhenTheDesignChanged) {
     EXPECT_NE(run.tvx.sweep.sweepGain[5], 99.5f);
 
     // Back at 14.2 with a longer director: the same frequency, but another antenna.
-    run.tvx.design.frequency = 14.2f;
+    run.tvx.design = before;
     run.press(keys::Esc);
     run.command(keys::F6);
     EXPECT_EQ(run.tvx.sweep.sweepGain[5], firstGain);
