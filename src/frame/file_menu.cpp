@@ -7,6 +7,7 @@
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
 #include "platform/keys.h"
+#include "plots/printed_reports.h"
 #include "screen/menu_keys.h"
 #include "screen/screen_toolkit.h"
 #include "screen/unsaved_warning.h"
@@ -126,7 +127,8 @@ Step handleKey(Tvx& tvx, const std::string& key) {
     if (key == "G") return get(tvx);
     if (key == "P" && canSave(tvx)) {
         clearBottomLine(tvx);
-        return leave(restoreAfterEsc(tvx));  // the printed dimensions sheet comes later
+        printDimensions(tvx);
+        return leave(restoreAfterEsc(tvx));
     }
     if (key == "D") {
         clearMessageBox(tvx);

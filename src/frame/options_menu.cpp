@@ -11,6 +11,7 @@
 #include "frame/unit_switch.h"
 #include "model/units.h"
 #include "platform/keys.h"
+#include "plots/antenna_view.h"
 #include "screen/analyze_design.h"
 #include "screen/menu_keys.h"
 #include "screen/screen_toolkit.h"
@@ -90,9 +91,12 @@ std::optional<CommandResult> handleKey(Tvx& tvx, const std::string& key) {
     if (key == "F" && canChangeFedElement(tvx)) return fedElementCommand(tvx);
     if (key == "S" && ready(tvx)) return scalerCommand(tvx);
     if (key == "E" && ready(tvx)) return elementCompensationCommand(tvx);
-    // The antenna view comes with its own part of the designer; until then V closes the
-    // menu.
-    if (key == "V") return restoreAfterEsc(tvx);
+    // The view is there before the design is ready too, though the menu names it only
+    // once it is.
+    if (key == "V") {
+        showAntennaView(tvx);
+        return restoreAfterAction(tvx);
+    }
     if (key == keys::Esc) return restoreAfterEsc(tvx);
     if (key == keys::CtrlQ && quitCommand(tvx) == CommandResult::quit) return CommandResult::quit;
     return std::nullopt;

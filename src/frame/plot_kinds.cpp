@@ -13,6 +13,10 @@ std::span<const PlotKind> plotKinds() {
          {},
          "the F6 bandwidth graph of gain, F/B and VSWR (VGA layout)",
          drawBandwidthPicture},
+        {"view",
+         {},
+         "the Options V antenna view: the design to scale, seen from above (VGA layout)",
+         drawViewPicture},
     };
     return kinds;
 }

@@ -10,5 +10,7 @@ namespace tvx {
 void drawPatternPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display);
 // bandwidth_picture_command.cpp: the F6 bandwidth graph.
 void drawBandwidthPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display);
+// view_picture_command.cpp: the Options V antenna view.
+void drawViewPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display);
 
 }  // namespace tvx

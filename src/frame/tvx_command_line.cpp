@@ -5,6 +5,7 @@
 #include "frame/nec_command.h"
 #include "frame/pattern_command.h"
 #include "frame/plot_command.h"
+#include "frame/report_command.h"
 #include "frame/start_up.h"
 #include "frame/sweep_command.h"
 #include "frame/tvx_program.h"
@@ -23,7 +24,7 @@ constexpr const char* kUsage =
     "       tvx --pattern FILE.ANT [--csv]\n"
     "       tvx --sweep FILE.ANT [--csv | --touchstone] [--z0 OHMS]\n"
     "                  [--points N --span PERCENT]\n"
-    "       tvx --report FILE.ANT\n"
+    "       tvx --report FILE.ANT [--feet]\n"
     "       tvx --plot KIND FILE.ANT -o PICTURE.png [switches]\n"
     "       tvx --nec FILE.ANT [--segments N]\n"
     "       tvx --crosscheck FILE.ANT [--segments N] [--json]\n"
@@ -69,6 +70,8 @@ int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::o
         return patternCommand({arguments.begin() + 1, arguments.end()}, out, err);
     if (!arguments.empty() && arguments[0] == "--sweep")
         return sweepCommand({arguments.begin() + 1, arguments.end()}, out, err);
+    if (!arguments.empty() && arguments[0] == "--report")
+        return reportCommand({arguments.begin() + 1, arguments.end()}, out, err);
     if (!arguments.empty() && arguments[0] == "--plot")
         return plotCommand({arguments.begin() + 1, arguments.end()}, out, err);
     if (!arguments.empty() && arguments[0] == "--nec")

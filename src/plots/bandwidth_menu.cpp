@@ -6,6 +6,7 @@
 #include "plots/bandwidth_plot.h"
 #include "plots/bandwidth_table.h"
 #include "plots/bandwidth_tables.h"
+#include "plots/printed_reports.h"
 #include "plots/sweep_pattern.h"
 #include "screen/menu_keys.h"
 #include "screen/results_box.h"
@@ -68,9 +69,7 @@ void showBandwidthMenu(Tvx& tvx) {
             // A cancelled dialog counts as a sweep: the results stay silent until Esc.
             if (!runPatternSweep(tvx, sweepPlane)) tvx.run.sweepActive = 1;
         } else if (key == "P") {
-            // The printed chart comes with the reports.
-            screenOf(tvx).beep();
-            redraw = false;
+            printBandwidthChart(tvx);
         } else {
             redraw = false;
         }

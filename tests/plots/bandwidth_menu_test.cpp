@@ -178,13 +178,13 @@ TEST(BandwidthMenu, ProgressLineAndResultsBoxWhileComputing) {
     EXPECT_EQ(run.tvx.run.bandUpperFrequency, 0);
 }
 
-TEST(BandwidthMenu, PrintBeepsAndOtherKeysDoNothing) {
+TEST(BandwidthMenu, OtherKeysDoNothing) {
     DesignerRun run;
     run.readyDesign();
     const auto beeps = run.screen.beepCount();
-    run.press("p").press("x").press(keys::Enter);
+    run.press("x").press(keys::Enter);
     EXPECT_FALSE(run.command(keys::F6));
-    EXPECT_EQ(run.screen.beepCount(), beeps + 1);
+    EXPECT_EQ(run.screen.beepCount(), beeps);
     EXPECT_TRUE(run.shows(2, 9, "Freq.(MHz)"));
 }
 
