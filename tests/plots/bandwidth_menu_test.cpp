@@ -105,8 +105,14 @@ TEST(BandwidthMenu, TableOfTheThreeElementDesign) {
 
 TEST(BandwidthMenu, EscLeavesTheDesignAndItsAnalysisExactlyAsTheyWere) {
     for (bool feet : {false, true}) {
-        DesignerRun run(feet);
+        DesignerRun run;
         run.readyDesign();
+        if (feet) {  // the same antenna held in feet and inches
+            convertToFeet(run.tvx.design);
+            run.tvx.state.unitsFeet = 1;
+            run.tvx.state.dataInFeet = 1;
+            setUnitLabels(run.tvx.labels, true);
+        }
         run.tvx.state.unsavedChanges = 0;
         const Design design = run.tvx.design;
         const AnalysisArrays arrays = run.tvx.analysis;
@@ -114,6 +120,8 @@ TEST(BandwidthMenu, EscLeavesTheDesignAndItsAnalysisExactlyAsTheyWere) {
         run.press(keys::Esc);
         EXPECT_EQ(run.command(keys::F6), CommandResult::reopenField);
         EXPECT_TRUE(run.tvx.design == design) << feet;
+        EXPECT_TRUE(run.tvx.sweep.sweepAnalysed[1]) << feet;
+        EXPECT_NEAR(run.tvx.sweep.sweepResistance[11], 40.4, 0.1) << feet;
         EXPECT_EQ(run.tvx.analysis.frontDistance, arrays.frontDistance);
         EXPECT_EQ(run.tvx.analysis.currentRe, arrays.currentRe);
         EXPECT_EQ(run.tvx.analysis.currentIm, arrays.currentIm);

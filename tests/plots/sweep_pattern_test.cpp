@@ -30,10 +30,16 @@ struct SweepRun {
         s.presenter = {PresentMode::Symbols, std::nullopt, std::chrono::milliseconds(0)};
         return s;
     }
-    explicit SweepRun(bool feet = false) : run(feet) {
+    // In feet, the same antenna held in feet and inches.
+    explicit SweepRun(bool feet = false) {
         run.tvx.console.graphics = &display;
         run.tvx.state.sweepStep = 1;
         run.readyDesign();
+        if (feet) {
+            convertToFeet(run.tvx.design);
+            run.tvx.state.unitsFeet = 1;
+            run.tvx.state.dataInFeet = 1;
+        }
         computeBandwidthTables(run.tvx);
     }
     Tvx& tvx() { return run.tvx; }
@@ -188,6 +194,7 @@ TEST(PatternSweepRun, DesignFrequencyAndAnalysisAreRestored) {
         EXPECT_EQ(s.tvx().plot.sweepIndex, 0);
         EXPECT_EQ(s.tvx().run.sweepActive, 1);  // until the menu is left
         EXPECT_EQ(plane, 1);                    // the elevation plane was drawn
+        ASSERT_GE(s.sink.symbolDraws, 11) << feet;
         EXPECT_EQ(s.display.framebuffer().text(3, 68, 13), "90° Elevation");
         // The last trace's ratio, not the 1000 set before.
         EXPECT_NEAR(s.tvx().plot.previousFrontToBack, s.tvx().sweep.sweepFrontToBack[21], 1e-3);
