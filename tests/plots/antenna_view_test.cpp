@@ -82,18 +82,19 @@ TEST(AntennaViewScale, OffsetGoesByTheBoomInWavelengths) {
     EXPECT_EQ(antennaViewScale(vga, designOf(432, 10, 0.35f)).offset, 0);
 }
 
+void expectStartScale(const AntennaViewLayout& layout, const Design& d) {
+    const AntennaViewScale v = antennaViewScale(layout, d);
+    EXPECT_EQ(v.k, layout.startK) << layout.code;
+    EXPECT_EQ(v.scale, layout.startK) << layout.code;
+    EXPECT_EQ(v.boomPixels, 0) << layout.code;
+    EXPECT_EQ(v.offset, float(layout.bottom * 0.25)) << layout.code;
+}
+
 TEST(AntennaViewScale, NoBoomDrawsAtTheStartValueWithoutAScaleLoop) {
     for (const double code : {12.0, 2.0, 3.0}) {
         const AntennaViewLayout& layout = antennaViewLayout(code);
-        Design noPositions = designOf(14.2f, 0, 10.5f);
-        Design nothing;  // before any entry: no frequency, no elements
-        for (const Design& d : {noPositions, nothing}) {
-            const AntennaViewScale v = antennaViewScale(layout, d);
-            EXPECT_EQ(v.k, layout.startK) << code;
-            EXPECT_EQ(v.scale, layout.startK) << code;
-            EXPECT_EQ(v.boomPixels, 0) << code;
-            EXPECT_EQ(v.offset, float(layout.bottom * 0.25)) << code;
-        }
+        expectStartScale(layout, designOf(14.2f, 0, 10.5f));
+        expectStartScale(layout, Design());  // before any entry: no frequency, no elements
     }
 }
 
