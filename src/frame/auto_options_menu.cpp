@@ -85,7 +85,9 @@ std::optional<AutoOptionsOutcome> selectOptionsDialog(Tvx& tvx) {
 }
 
 // Enter once the design is ready: the directors are generated again from director 1
-// by the factor of the dialog last opened, and the highlight goes to director 1.
+// by the factor of the dialog last opened, and the highlight goes to director 1. The
+// form stores director 1 again (a forced Enter), which in the automatic mode generates
+// the other directors and analyses the design, as an edit of director 1 does.
 AutoOptionsOutcome refillDirectors(Tvx& tvx) {
     tvx.state.unsavedChanges = 1;
     tvx.commands.warningDeclined = 0;
@@ -96,6 +98,7 @@ AutoOptionsOutcome refillDirectors(Tvx& tvx) {
     tvx.state.formRow = 9;
     tvx.state.formColumn = spacing ? 17 : 41;
     tvx.state.labelColumn = spacing ? 4 : 27;
+    tvx.commands.forcedEnter = 1;
     return goTo(CommandResult::reopenField);
 }
 

@@ -5,6 +5,7 @@
 
 #include "frame/form_fields.h"
 #include "model/number_text.h"
+#include "optimise/automatic_design.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "screen/screen_toolkit.h"
@@ -148,6 +149,10 @@ void openField(Tvx& tvx) {
     if (!editMode(tvx) && form.stepBackRow == 0) form.fieldValue = 0;
     redrawOpenField(tvx);
     showModeIndicator(tvx);
+    // The automatic mode with default dimensions picks its director factors for the
+    // element count whenever its mode is shown; the diameter field, opened once the
+    // count is known, is where the automatic design gets them.
+    if (tvx.state.modeCode == "A" && tvx.commands.autoOption == "D") setAutoFactors(tvx);
     screenOf(tvx).showCursor(true);
 }
 

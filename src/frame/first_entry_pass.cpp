@@ -31,6 +31,8 @@ constexpr Field kCount{kCountRow, kLeftColumn};
 constexpr Field kDiameter{kCountRow, kRightColumn};
 // Not a field: the pass is over, or the same-diameter question comes next.
 constexpr Field kComplete{0, 0};
+// Not a field: a service ended the pass; end_ says how the form goes on.
+constexpr Field kHandedOver{-1, -1};
 constexpr Field kQuestion{kCountRow, 4};
 
 Field spacingOf(int director) {
@@ -64,6 +66,7 @@ class FirstPass {
     Field afterSpacing(int director);
     Field afterLength(int director);
     Field previousOf(Field field) const;
+    Field handOver(CommandResult result);
 
     // Opens one field; returns the field to go to next, or nothing when a command
     // ended the pass (end_ tells how).
@@ -96,9 +99,15 @@ Field FirstPass::afterCount() {
     return kDiameter;
 }
 
+// The automatic design and the tapered set-up finish the design themselves.
+Field FirstPass::handOver(CommandResult result) {
+    end_ = phaseAfterCommand(tvx_, result);
+    return kHandedOver;
+}
+
 Field FirstPass::afterDiameters() {
     if (autoArmed()) {
-        if (services_.defaultDimensions) services_.defaultDimensions(tvx_);
+        if (services_.defaultDimensions) return handOver(services_.defaultDimensions(tvx_));
         return kComplete;
     }
     if (directors() == 0 && !tapered()) return kComplete;
@@ -109,7 +118,12 @@ Field FirstPass::afterDiameters() {
 Field FirstPass::afterSpacing(int director) {
     if (autoFilling() && director == 1) return lengthOf(1);
     if (director < directors()) return spacingOf(director + 1);
-    if (tapered() && services_.askTaperSections) services_.askTaperSections(tvx_);
+    // Tapered elements: every length comes from the taper schedule, the directors' as
+    // well as the reflector's and the fed element's, which the pass did not ask.
+    if (tapered() && services_.askTaperSections) {
+        const CommandResult result = services_.askTaperSections(tvx_);
+        return result == CommandResult::reopenField ? kComplete : handOver(result);
+    }
     return directors() == 0 ? kComplete : lengthOf(1);
 }
 
@@ -212,6 +226,8 @@ std::optional<Field> FirstPass::accept(Field field) {
             }
         }
     } else if (field == kCount) {
+        // The automatic design needs at least one director to generate from.
+        if (autoArmed() && value < 1) return field;
         const int oldCount = directors();
         storeValue(tvx_, field.row, field.column, value);
         blankRowsAfterCount(oldCount);
@@ -264,7 +280,7 @@ PhaseEnd FirstPass::run() {
     Field field = kFrequency;
     while (field != kComplete) {
         const std::optional<Field> next = ask(field);
-        if (!next) return end_;
+        if (!next || *next == kHandedOver) return end_;
         field = *next;
     }
     // Complete: analyse, then edit mode with the highlight on the frequency.

@@ -1,6 +1,7 @@
 #include "frame/main_form.h"
 
 #include "corrections/taper_compensation.h"
+#include "frame/automatic_design_command.h"
 #include "frame/form_phases.h"
 
 namespace tvx {
@@ -9,6 +10,9 @@ FormServices designerFormServices(CommandHandler commandKey) {
     FormServices services;
     services.commandKey = std::move(commandKey);
     services.fitTaperTips = [](Tvx& tvx) { fitTaperTips(tvx); };
+    services.defaultDimensions = runAutomaticDesign;
+    services.autoFill = runAutoFill;
+    services.askTaperSections = runTaperedEntry;
     return services;
 }
 

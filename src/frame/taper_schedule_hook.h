@@ -5,8 +5,8 @@
 
 namespace tvx {
 
-// Item E of the Element Compensation menu. The editor comes with the tapered set-up;
-// until then this does nothing and reports Esc (false), so the menu changes nothing.
+// Item E of the Element Compensation menu: the schedule editor on the design's
+// sections; true when it was saved (the menu then compensates and re-analyses).
 bool runTaperScheduleEditor(Tvx& tvx);
 
 }  // namespace tvx

@@ -1,0 +1,88 @@
+#include "optimise/taper_set_up.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "corrections/taper_compensation.h"
+#include "model/number_text.h"
+#include "optimise/taper_schedule_editor.h"
+#include "optimise/taper_schedule_rules.h"
+#include "platform/keys.h"
+#include "screen/analyze_design.h"
+#include "screen/screen_toolkit.h"
+
+namespace tvx {
+
+namespace {
+
+// Step 1 and 2: the box and its question.
+void drawSectionBox(Tvx& tvx) {
+    const ColourRoles& c = tvx.colours;
+    useColour(tvx, c.borderColor);
+    TextScreen& screen = screenOf(tvx);
+    screen.printAt(6, 20, "┌" + repeated("─", 40) + "┐");
+    for (int row = 7; row <= 17; ++row)
+        screen.printAt(row, 20, "│" + std::string(40, ' ') + "│");
+    screen.printAt(18, 20, "└" + repeated("─", 40) + "┘");
+    const std::string& name = tvx.state.fileName;
+    if (!name.empty()) printIn(tvx, c.dimColor, 6, 57 - int(name.size()), " " + name + " ");
+    printIn(tvx, c.promptColor, 6, 23, " Enter: Ok ");
+    printIn(tvx, c.promptColor, 18, 46, " Esc: Cancel ");
+    printIn(tvx, c.titleColor, 9, 27, "Enter how many tapered ");
+    printIn(tvx, c.titleColor, 10, 27, "sections in each 1/2 Element ");
+    printIn(tvx, c.textColor, 11, 37, "2 to 5");
+}
+
+// Steps 3 and 4: the count, asked until the rule takes it; nothing after Esc.
+std::optional<int> askSectionCount(Tvx& tvx) {
+    std::string text;
+    for (;;) {
+        const NumberEntry entry = numberEntry(tvx, text, 13, 11);
+        tvx.corrections.taperKey = entry.key;
+        if (entry.key == keys::Esc) return std::nullopt;
+        text = entry.text;
+        if (entry.key != keys::Enter) continue;
+        if (const auto sections = taperSectionsFromText(entry.text)) return sections;
+        text.clear();
+    }
+}
+
+}  // namespace
+
+bool askTaperSections(Tvx& tvx) {
+    drawSectionBox(tvx);
+    const std::optional<int> sections = askSectionCount(tvx);
+    if (!sections) return false;
+    Design& design = tvx.design;
+    design.taperSectionCount = static_cast<std::int16_t>(*sections);
+    if (tvx.state.designReady == 0 && design.compensationState == 2)
+        defaultTaperSchedule(design, tvx.state.unitsFeet != 0);
+    editTaperSchedule(tvx);
+    if (!scheduleFilled(design)) {
+        tvx.corrections.taperKey = keys::Esc;
+        return false;
+    }
+    compensateTaper(tvx);
+    // A schedule left with Esc before every section had a diameter has nothing to
+    // analyse yet.
+    if (!taperSetUpComplete(design)) {
+        tvx.corrections.taperKey = keys::Esc;
+        return false;
+    }
+    reanalyze(tvx);
+    return true;
+}
+
+bool taperSetUpComplete(const Design& design) {
+    const int sections = design.taperSectionCount;
+    if (sections < kMinTaperSections || sections > kMaxTaperSections) return false;
+    if (!scheduleFilled(design)) return false;
+    for (int s = 1; s <= sections; ++s)
+        if (!(design.taperDiameter[s] > 0) || !std::isfinite(design.taperDiameter[s])) return false;
+    const int elements = nearestInt(design.elementCount);
+    if (elements < 2 || elements > kMaxElements) return false;
+    return design.elementDiameter[elements] > 0;
+}
+
+}  // namespace tvx

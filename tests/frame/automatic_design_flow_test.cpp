@@ -1,0 +1,207 @@
+// The automatic design and the tapered entry through the menus and the first pass,
+// with the real command loop on the in-memory screen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "corrections/taper_compensation.h"
+#include "menu_test_support.h"
+#include "model/number_text.h"
+#include "optimise/optimiser_test_support.h"
+
+namespace tvx {
+namespace {
+
+using testing::DesignerRun;
+
+// F5, A, A: the Select Options dialog, then the given keys there.
+void selectOptions(DesignerRun& run, const std::string& keys) {
+    run.press(keys::F5).type("A").type("A");
+    for (char k : keys)
+        run.press(std::string(1, k));
+}
+
+// The first pass of the armed automatic design: frequency, the same-diameter question,
+// director count and one diameter for all elements.
+void askedValues(DesignerRun& run, const std::string& frequency, const std::string& directors) {
+    run.enter(frequency).type("Y").enter(directors).enter("6");
+}
+
+TEST(AutomaticDesign, OptionMBuildsAndOptimisesA144MHzBeam) {
+    DesignerRun run;
+    selectOptions(run, "M");
+    askedValues(run, "144", "6");
+    EXPECT_FALSE(run.runForm());  // the keys ran out in edit mode
+    const Tvx& t = run.tvx;
+    const Design& d = t.design;
+    EXPECT_EQ(t.state.designReady, 1);
+    EXPECT_EQ(d.elementCount, 8);
+    EXPECT_EQ(t.state.modeCode, "M");
+    EXPECT_EQ(t.commands.autoMode, 0);
+    EXPECT_EQ(t.commands.autoDesignChoice, "");
+    EXPECT_EQ(t.state.unsavedChanges, 1);
+    for (int e = 1; e <= 8; ++e)
+        EXPECT_EQ(d.elementDiameter[e], 6) << e;
+    // Option M's spacings from table M for 8 elements; the optimiser moved lengths only.
+    const double sf = 1 + (10.52 - 8) / (3.1415927 * 4.088);
+    EXPECT_NEAR(d.elementPosition[2], 37.5 / 144, 1e-6);
+    EXPECT_NEAR(d.directorSpacing[1], 30.0 / 144, 1e-6);
+    for (int s = 2; s <= 6; ++s)
+        EXPECT_NEAR(d.directorSpacing[s], 30.0 / 144 * std::pow(sf, s - 1), 1e-5) << s;
+    // The fed element ends resonant, and the results box shows this design.
+    EXPECT_LT(std::abs(t.results.feedReactance), 0.5);
+    EXPECT_EQ(t.results.forwardGain, testing::freshResults(t).forwardGain);
+    EXPECT_TRUE(run.shows(4, 4, t.labels.frequencyLabel));
+    EXPECT_TRUE(run.shows(14, 4, "D 6"));
+    EXPECT_EQ(nearestInt(t.state.formRow), 4);
+}
+
+// Option O: the optimiser opens its second menu at once; Esc there leaves the default
+// design, with the spacings of table O's quarter-wave rule.
+TEST(AutomaticDesign, OptionOOpensTheGainMenuAndEscKeepsTheDefaults) {
+    DesignerRun run;
+    selectOptions(run, "O");
+    askedValues(run, "144", "6");
+    run.press(keys::Esc);
+    EXPECT_FALSE(run.runForm());
+    const Design& d = run.tvx.design;
+    EXPECT_EQ(run.tvx.state.designReady, 1);
+    const double s1 = 37.5 / 144;
+    const double sf = 1.33, lf = 0.975;  // table O, 8 elements
+    EXPECT_NEAR(d.elementPosition[2], 45.0 / 144, 1e-6);
+    EXPECT_NEAR(d.directorSpacing[1], s1 * sf * 0.8, 1e-6);
+    EXPECT_NEAR(d.directorSpacing[2], s1 * sf * 0.8 * 1.5, 1e-6);
+    EXPECT_NEAR(d.directorSpacing[3], s1 * sf * sf, 1e-6);
+    // Director 4's spacing passes a quarter wavelength (0.5208 m): on a beam of 8
+    // elements the spacings stop growing there.
+    for (int s = 4; s <= 6; ++s)
+        EXPECT_NEAR(d.directorSpacing[s], s1 * std::pow(sf, 3), 1e-5) << s;
+    EXPECT_EQ(run.tvx.state.autoSpacingFactor, 1);
+    EXPECT_NEAR(d.elementLength[3], 0.945 * 0.99633, 1e-5);
+    EXPECT_NEAR(d.elementLength[8], d.elementLength[3] * std::pow(lf, 5), 1e-5);
+    EXPECT_TRUE(run.shows(4, 41, " 144"));
+}
+
+TEST(AutomaticDesign, TheCountIsAskedAgainAfterZero) {
+    DesignerRun run;
+    selectOptions(run, "M");
+    run.enter("144").type("Y").enter("0");
+    EXPECT_FALSE(run.runForm());
+    EXPECT_EQ(run.tvx.state.designReady, 0);
+    EXPECT_EQ(nearestInt(run.tvx.state.formRow), 8);
+    EXPECT_EQ(nearestInt(run.tvx.state.formColumn), 17);
+}
+
+// A tapered automatic design whose set-up is cancelled restarts at once.
+TEST(AutomaticDesign, CancelledTaperedSetUpRestarts) {
+    for (const char* cancel : {"\x1b", "2\r\x1b"}) {
+        DesignerRun run;
+        selectOptions(run, "\tM");
+        run.enter("144").enter("4");  // no same-diameter question, no diameters
+        for (const char* k = cancel; *k; ++k)
+            run.press(std::string(1, *k));
+        EXPECT_EQ(run.runForm(), FormExit::restart) << int(cancel[0]);
+    }
+}
+
+// At 14.2 MHz the default schedule is filled already: the editor opens on it, and with
+// the diameters given the tapered design is compensated, analysed and optimised.
+TEST(AutomaticDesign, TaperedDesignWithTheDefaultSchedule) {
+    DesignerRun run;
+    selectOptions(run, "\tM");
+    run.enter("14.2").enter("2");
+    run.type("3").press(keys::Enter);                    // 3 sections
+    run.press(keys::Tab).type("32").press(keys::Enter);  // centre 32 mm
+    run.press(keys::Right).press(keys::Tab).type("25").press(keys::Enter);
+    run.press(keys::Right).press(keys::Tab).type("16").press(keys::Enter);
+    run.press(keys::F10);
+    EXPECT_FALSE(run.runForm());
+    const Tvx& t = run.tvx;
+    const Design& d = t.design;
+    EXPECT_EQ(t.state.designReady, 1);
+    EXPECT_EQ(d.compensationState, 2);
+    EXPECT_EQ(d.taperSectionCount, 3);
+    for (int e = 1; e <= 4; ++e) {
+        EXPECT_EQ(d.taperSchedule[0][e], " 83,") << e;
+        EXPECT_EQ(d.elementDiameter[e], 32) << e;
+        EXPECT_GT(d.lengthCorrection[e], 0) << e;
+    }
+    // The schedule follows the optimised lengths: its sections add up to each physical
+    // half element (the reflector and the fed element as the ending rounds them after).
+    for (int e = 1; e <= 4; ++e) {
+        double sum = 0;
+        for (int s = 0; s < 3; ++s)
+            sum += readNumber(d.taperSchedule[s][e]);
+        EXPECT_NEAR(sum, (d.elementLength[e] + d.lengthCorrection[e]) * 50.0, 1e-2) << e;
+    }
+    EXPECT_EQ(t.results.forwardGain, testing::freshResults(t).forwardGain);
+}
+
+// Manual entry with tapered elements: the reflector spacing, the count and the
+// spacings, then the set-up, whose schedule gives every element its length.
+TEST(TaperedEntry, MtDesignFromTheSchedule) {
+    DesignerRun run;
+    run.press(keys::F5).type("W");
+    run.enter("14.2").enter("3.16901").enter("1").enter("3.16901");
+    run.type("2").press(keys::Enter);
+    run.type("300").press(keys::Enter).press(keys::Tab).type("25").press(keys::Enter);
+    run.press(keys::Right).type("230").press(keys::Enter).press(keys::Tab).type("20");
+    run.press(keys::Enter).press(keys::Down).type("200").press(keys::Down).type("170");
+    run.press(keys::F10);
+    EXPECT_FALSE(run.runForm());
+    const Tvx& t = run.tvx;
+    const Design& d = t.design;
+    EXPECT_EQ(t.state.designReady, 1);
+    EXPECT_EQ(t.state.modeCode, "Mt");
+    EXPECT_EQ(d.compensationState, 2);
+    EXPECT_EQ(t.state.unsavedChanges, 1);
+    const double halves[] = {0, 530, 500, 470};
+    Design expected = d;
+    compensateTaper(expected, false);
+    for (int e = 1; e <= 3; ++e) {
+        EXPECT_NEAR(d.elementLength[e] + d.lengthCorrection[e], halves[e] / 50, 1e-5) << e;
+        EXPECT_EQ(d.elementLength[e], expected.elementLength[e]) << e;
+        EXPECT_EQ(d.elementDiameter[e], 25) << e;
+    }
+    EXPECT_LT(d.elementLength[3], d.elementLength[2]);
+    EXPECT_EQ(t.results.forwardGain, testing::freshResults(t).forwardGain);
+    EXPECT_GT(t.results.forwardGain, 5);
+    EXPECT_TRUE(run.shows(9, 27, "D 1"));
+}
+
+TEST(TaperedEntry, CancelledSetUpRestarts) {
+    DesignerRun run;
+    run.press(keys::F5).type("W");
+    run.enter("14.2").enter("3.16901").enter("1").enter("3.16901");
+    run.type("2").press(keys::Enter).press(keys::Esc);
+    EXPECT_EQ(run.runForm(), FormExit::restart);
+}
+
+// Auto Options after a design: a confirmed spacing factor generates the directors'
+// spacings again from director 1, and the design is analysed again.
+TEST(AutomaticDesign, FactorDialogEnterGeneratesTheSpacingsAgain) {
+    DesignerRun run;
+    selectOptions(run, "M");
+    askedValues(run, "144", "4");
+    EXPECT_FALSE(run.runForm());
+    const float before = run.tvx.state.autoSpacingFactor;
+    const float gain = run.tvx.results.forwardGain;
+    run.press(keys::CtrlA).type("S").type("+++++").press(keys::Enter).type("x");
+    run.press(keys::Enter);
+    EXPECT_FALSE(run.runForm());
+    const Tvx& t = run.tvx;
+    const Design& d = t.design;
+    EXPECT_NEAR(t.state.autoSpacingFactor, before + 0.05f, 1e-5);
+    for (int s = 2; s <= 4; ++s)
+        EXPECT_NEAR(d.directorSpacing[s], d.directorSpacing[s - 1] * t.state.autoSpacingFactor,
+                    1e-6)
+            << s;
+    EXPECT_NE(t.results.forwardGain, gain);
+    EXPECT_EQ(t.results.forwardGain, testing::freshResults(t).forwardGain);
+    EXPECT_EQ(nearestInt(t.state.formRow), 9);
+    EXPECT_EQ(nearestInt(t.state.formColumn), 17);
+    EXPECT_EQ(t.state.unsavedChanges, 1);
+}
+
+}  // namespace
+}  // namespace tvx
