@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/rescue_file.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 
@@ -45,6 +46,11 @@ void showStartUpNotice(Tvx& tvx) {
     s.printAt(17, 12, "Companions: TVXCOLOR picks the screen colours, TVXUTILS works");
     s.printAt(18, 12, "out baluns, gamma matches and feed-line lengths.");
     s.printAt(20, 12, "Reports and ideas are welcome through the project's home page.");
+    if (rescuedDesignWaits(tvx.environment.folder)) {
+        s.setColor(c.dataColor, c.backgroundColor);
+        s.printAt(22, 12, "RESCUE.ANT holds a design rescued when TVX was cut off:");
+        s.printAt(23, 12, "load it from the file list: F1 (File Menu), then G.");
+    }
     s.setColor(c.promptColor, c.backgroundColor);
     s.printAt(25, 18, "          Press any key to continue       ");
     s.showCursor(false);

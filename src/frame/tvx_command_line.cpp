@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "files/rescue_file.h"
 #include "frame/batch_analysis.h"
 #include "frame/nec_command.h"
 #include "frame/pattern_command.h"
@@ -96,7 +97,12 @@ int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::o
         if (session.monochromeDisplay() && !monochromeRule(true, tail))
             session.setColourOutput(true);
         SessionExit exit;
-        exit.status = runDesigner(*tvx, exit.afterExit);
+        try {
+            exit.status = runDesigner(*tvx, exit.afterExit);
+        } catch (const TerminalSignal&) {
+            rescueDesign(*tvx);  // the terminal was closed or tvx told to end
+            throw;
+        }
         return exit;
     });
 }

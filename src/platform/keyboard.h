@@ -20,6 +20,19 @@ class Keyboard {
     virtual std::string pendingKey() = 0;
 };
 
+// Thrown by a terminal's keyboard when SIGHUP or SIGTERM arrived (the terminal was
+// closed or the program was told to end): the program unwinds to its top, where the
+// designer rescues an unsaved design, and ends with status 128 + the signal's number.
+// Not a std::exception, so that no handler meant for failures swallows it.
+class TerminalSignal {
+  public:
+    explicit TerminalSignal(int signalNumber) : signalNumber_(signalNumber) {}
+    int signalNumber() const { return signalNumber_; }
+
+  private:
+    int signalNumber_;
+};
+
 // Thrown by ScriptedKeyboard when a program asks for more keys than the script holds.
 class ScriptExhausted : public std::runtime_error {
   public:

@@ -21,6 +21,7 @@ constexpr std::array<int, 8> kSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT,
 // programs pass around. Only one terminal session exists at a time.
 struct RestoreState {
     volatile sig_atomic_t armed = 0;
+    volatile sig_atomic_t pendingSignal = 0;  // SIGHUP or SIGTERM left to the main path
     int inputFd = -1;
     int outputFd = -1;
     termios original{};
@@ -50,7 +51,16 @@ void restoreTerminal() {
     if (state.haveOriginal) tcsetattr(state.inputFd, TCSADRAIN, &state.original);
 }
 
+bool endsOnMainPath(int signalNumber) {
+    return signalNumber == SIGHUP || signalNumber == SIGTERM;
+}
+
 void onSignal(int signalNumber) {
+    RestoreState& state = restoreState;
+    if (endsOnMainPath(signalNumber) && state.armed && state.pendingSignal == 0) {
+        state.pendingSignal = signalNumber;
+        return;
+    }
     restoreTerminal();
     // The default action ends the process as the signal would have without us; a
     // crash signal raised by a faulting instruction strikes again on return.
@@ -69,6 +79,7 @@ TerminalRestore::TerminalRestore(int inputFd, int outputFd) {
     state.outputFd = outputFd;
     state.haveOriginal = tcgetattr(inputFd, &state.original) == 0;
     state.sequenceLength = 0;
+    state.pendingSignal = 0;
     state.armed = 1;
     struct sigaction action {};
     action.sa_handler = onSignal;
@@ -94,6 +105,10 @@ void TerminalRestore::setRestoreSequence(const std::string& sequence) {
 
 void TerminalRestore::restoreNow() {
     restoreTerminal();
+}
+
+int TerminalRestore::pendingSignal() {
+    return restoreState.pendingSignal;
 }
 
 }  // namespace tvx

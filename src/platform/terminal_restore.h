@@ -4,6 +4,11 @@
 // (SIGSEGV, SIGABRT, SIGFPE, SIGBUS) first put the terminal back as it was (its
 // settings, and the escape sequences that leave the full-screen mode) and then take
 // their default action, so the process still ends by that signal.
+//
+// SIGHUP and SIGTERM are the exception: the first one only sets a flag (pendingSignal),
+// so that the program can end on its main path, saving what must not be lost; the
+// keyboard turns the flag into a TerminalSignal. A second one, or one arriving while the
+// program does not read keys for a long time, ends it as any other signal does.
 #pragma once
 
 #include <string>
@@ -25,6 +30,9 @@ class TerminalRestore {
 
     // Does now what a signal would do before the process ends (for tests).
     static void restoreNow();
+
+    // The SIGHUP or SIGTERM that arrived and waits for the program to end, or 0.
+    static int pendingSignal();
 };
 
 }  // namespace tvx

@@ -89,6 +89,10 @@ int runInTerminal(const std::function<SessionExit(TerminalSession&)>& body) {
     SessionExit result;
     try {
         result = body(*session);
+    } catch (const TerminalSignal& ended) {
+        // The program has done on its way out what it must (the designer's rescue).
+        session.reset();
+        return 128 + ended.signalNumber();
     } catch (...) {
         session.reset();  // the terminal is usable again before anyone reports the error
         throw;

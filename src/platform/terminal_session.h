@@ -53,7 +53,8 @@ class TerminalSession {
 
 // Runs a program body in a terminal session. A session that cannot start prints its
 // message on stderr and gives exit status 1; the terminal is restored before an
-// exception escapes. Text the body leaves in `afterExit` is printed on the restored
+// exception escapes; a TerminalSignal (SIGHUP, SIGTERM) that escapes gives exit status
+// 128 + the signal's number. Text the body leaves in `afterExit` is printed on the restored
 // terminal (for messages that must stay visible after the program ends).
 struct SessionExit {
     int status = 0;

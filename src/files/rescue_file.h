@@ -1,0 +1,25 @@
+// RESCUE.ANT: where the designer puts a design with unsaved changes when the terminal
+// is closed under it or it is told to end (SIGHUP, SIGTERM), so no work is lost. It is
+// an ordinary design file, loaded from the file list like any other.
+#pragma once
+
+#include <filesystem>
+
+#include "program/tvx.h"
+
+namespace tvx {
+
+inline constexpr const char* kRescueName = "RESCUE";
+
+// Whether the design holds work not in a file: a design that is ready and has unsaved
+// changes or was never saved. A first pass not yet complete is no design to rescue.
+bool designNeedsRescue(const Tvx& tvx);
+
+// Writes the design to RESCUE.ANT in the working folder (replacing an older one, all or
+// nothing) when it needs rescue. True when a file was written.
+bool rescueDesign(const Tvx& tvx);
+
+// Whether the folder holds a rescued design.
+bool rescuedDesignWaits(const std::filesystem::path& folder);
+
+}  // namespace tvx
