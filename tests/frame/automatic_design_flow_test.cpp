@@ -169,6 +169,43 @@ TEST(TaperedEntry, MtDesignFromTheSchedule) {
     EXPECT_TRUE(run.shows(9, 27, "D 1"));
 }
 
+// The Element Compensation menu opens the editor on the design's schedule: a saved
+// change is compensated and analysed, Esc changes nothing.
+TEST(TaperedEntry, EditorFromTheElementCompensationMenu) {
+    for (const bool save : {true, false}) {
+        DesignerRun run;
+        run.press(keys::F5).type("W");
+        run.enter("14.2").enter("3.16901").enter("1").enter("3.16901");
+        run.type("2").press(keys::Enter);
+        run.type("300").press(keys::Enter).press(keys::Tab).type("25").press(keys::Enter);
+        run.press(keys::Right).type("230").press(keys::Enter).press(keys::Tab).type("20");
+        run.press(keys::Enter).press(keys::F10);
+        EXPECT_FALSE(run.runForm());
+        const Design before = run.tvx.design;
+        run.tvx.state.unsavedChanges = 0;
+        // The fed element's tip 10 cm shorter.
+        run.press(keys::F2).type("E").type("E");
+        run.press(keys::Down).press(keys::Right).type("220");
+        run.press(save ? keys::F10 : keys::Esc);
+        EXPECT_FALSE(run.runForm());
+        const Tvx& t = run.tvx;
+        const Design& d = t.design;
+        // (The menu's re-fit rewrites the tip from the single-precision lengths.)
+        EXPECT_NEAR(readNumber(d.taperSchedule[1][2]), save ? 220 : 230, 1e-4) << save;
+        EXPECT_EQ(d.taperSchedule[0][2], save ? "300," : "300") << save;
+        if (save) {
+            EXPECT_NEAR(d.elementLength[2] + d.lengthCorrection[2], 10.4, 1e-5);
+            EXPECT_LT(d.elementLength[2], before.elementLength[2]);
+            EXPECT_EQ(t.state.unsavedChanges, 1);
+        } else {
+            EXPECT_EQ(d.elementLength[2], before.elementLength[2]);
+        }
+        EXPECT_EQ(d.elementLength[1], before.elementLength[1]);
+        EXPECT_EQ(t.results.forwardGain, testing::freshResults(t).forwardGain);
+        EXPECT_TRUE(run.shows(4, 4, t.labels.frequencyLabel));  // the main screen is back
+    }
+}
+
 TEST(TaperedEntry, CancelledSetUpRestarts) {
     DesignerRun run;
     run.press(keys::F5).type("W");
