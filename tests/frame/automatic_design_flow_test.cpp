@@ -214,6 +214,36 @@ TEST(TaperedEntry, CancelledSetUpRestarts) {
     EXPECT_EQ(run.runForm(), FormExit::restart);
 }
 
+// Default len & space: the manual order up to director 1, the other directors from it by
+// table M's factors (6 elements); in edit mode a new length of director 1 sets the
+// other lengths again.
+TEST(AutomaticDesign, DefaultLengthAndSpaceFillsFromDirectorOne) {
+    DesignerRun run;
+    run.press(keys::F5).type("A").type("D");
+    run.enter("14.2").enter("10.5634").enter("9.99296").enter("3.16901");
+    run.type("Y").enter("4").enter("25").enter("2.5").enter("9.5");
+    EXPECT_FALSE(run.runForm());
+    const Tvx& t = run.tvx;
+    const Design& d = t.design;
+    EXPECT_EQ(t.state.designReady, 1);
+    const double sf = 1 + (10.52 - 6) / (3.1415927 * 4.088), lf = 1 - 0.4 / 6;
+    for (int k = 2; k <= 4; ++k) {
+        EXPECT_NEAR(d.directorSpacing[k], 2.5 * std::pow(sf, k - 1), 1e-5) << k;
+        EXPECT_NEAR(d.elementLength[k + 2], 9.5 * std::pow(lf, k - 1), 1e-5) << k;
+    }
+    EXPECT_TRUE(run.shows(12, 4, "D 4"));
+    EXPECT_EQ(t.results.forwardGain, testing::freshResults(t).forwardGain);
+
+    // Edit mode: Up from the frequency lands on director 1's length.
+    run.press(keys::Up).enter("9.4");
+    EXPECT_FALSE(run.runForm());
+    for (int k = 2; k <= 4; ++k) {
+        EXPECT_NEAR(d.elementLength[k + 2], 9.4 * std::pow(lf, k - 1), 1e-5) << k;
+        EXPECT_NEAR(d.directorSpacing[k], 2.5 * std::pow(sf, k - 1), 1e-5) << k;
+    }
+    EXPECT_EQ(t.results.forwardGain, testing::freshResults(t).forwardGain);
+}
+
 // Auto Options after a design: a confirmed spacing factor generates the directors'
 // spacings again from director 1, and the design is analysed again.
 TEST(AutomaticDesign, FactorDialogEnterGeneratesTheSpacingsAgain) {
