@@ -21,10 +21,11 @@ cmake --build build -j"$jobs" </dev/null
 ctest --test-dir build --output-on-failure -j"$jobs" </dev/null
 
 # The sanitizer build uses clang, so that both compilers build the whole tree without
-# a warning.
+# a warning. It also builds the libFuzzer targets, whose tests replay each seed corpus
+# once (scripts/fuzz.sh fuzzes them for longer), and runs the soak's short run.
 echo "== sanitizer build (clang)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DTVX_SANITIZE=ON -DTVX_BENCHMARKS=OFF -DTVX_WERROR=ON </dev/null
+  -DTVX_SANITIZE=ON -DTVX_FUZZ=ON -DTVX_BENCHMARKS=OFF -DTVX_WERROR=ON </dev/null
 cmake --build build-asan -j"$jobs" </dev/null
 # ncurses keeps some memory for the life of the process on purpose; that is no leak
 # of ours. The end-to-end tests ran above; under the sanitizers they only get slow.

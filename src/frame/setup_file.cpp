@@ -1,6 +1,7 @@
 #include "frame/setup_file.h"
 
 #include <cmath>
+#include <limits>
 
 #include "model/number_text.h"
 #include "platform/atomic_file.h"
@@ -12,17 +13,23 @@ std::filesystem::path setupFilePath(const std::filesystem::path& folder) {
     return folder / kSetupFileName;
 }
 
-float readSetupFile(const std::filesystem::path& folder, float& unitsFeet) {
-    const auto text = readTextFile(setupFilePath(folder));
-    if (!text) return 0;
-    const auto lines = splitLines(*text);
+float parseSetupText(std::string_view text, float& unitsFeet) {
+    const auto lines = splitLines(text);
     auto value = [&](std::size_t i, float fallback) {
         if (i >= lines.size()) return fallback;
         const double v = readNumber(lines[i]);
-        return std::isfinite(v) ? static_cast<float>(v) : fallback;
+        // A finite double beyond a single's range has no single to become.
+        const bool fits = std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
+        return fits ? static_cast<float>(v) : fallback;
     };
     unitsFeet = value(0, unitsFeet);
     return value(1, 0.0f);
+}
+
+float readSetupFile(const std::filesystem::path& folder, float& unitsFeet) {
+    const auto text = readTextFile(setupFilePath(folder));
+    if (!text) return 0;
+    return parseSetupText(*text, unitsFeet);
 }
 
 void writeSetupFile(const std::filesystem::path& folder, const ProgramState& state) {

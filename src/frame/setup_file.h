@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "program/program_state.h"
 
@@ -13,6 +14,11 @@ inline constexpr const char* kSetupFileName = "TVXD.INF";
 
 // The file in the working folder.
 std::filesystem::path setupFilePath(const std::filesystem::path& folder);
+
+// The text of a set-up file: line 1 into unitsFeet; returns line 2, the adapter code. A
+// missing line, or one whose number is not finite, leaves unitsFeet as it was and gives
+// an adapter code of 0.
+float parseSetupText(std::string_view text, float& unitsFeet);
 
 // Line 1 into unitsFeet; returns line 2, the adapter code. A missing file or line leaves
 // unitsFeet as it was and gives an adapter code of 0; nothing is reported.

@@ -169,4 +169,9 @@ double nearest(double value) {
     return std::nearbyint(value);
 }
 
+std::string fitField(std::string text, std::size_t width) {
+    if (text.size() > width) text.assign(width, '*');
+    return text;
+}
+
 }  // namespace tvx

@@ -40,6 +40,11 @@ inline std::string formatNumber(std::string_view templ, std::initializer_list<do
 // for a double reads as an infinity; callers that store it check with std::isfinite.
 double readNumber(std::string_view text);
 
+// A formatted number for a field of `width` characters on a fixed screen: the text as it
+// is when it fits, else the field filled with stars, so a value far out of the usual
+// range (millions of ohms off resonance) never runs over a box's frame.
+std::string fitField(std::string text, std::size_t width);
+
 // Rounds to the nearest whole number, halves to even.
 double nearest(double value);
 inline int nearestInt(double value) {

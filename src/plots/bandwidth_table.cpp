@@ -10,7 +10,10 @@ namespace tvx {
 
 namespace {
 
-constexpr const char* kValueField = "###.###    ";
+// A value of the table: "###.###" and four blanks; one too wide shows as stars.
+std::string valueField(double value) {
+    return fitField(formatNumber("###.###", value), 7) + "    ";
+}
 
 void drawMenuLine(Tvx& tvx) {
     printIn(tvx, tvx.colours.borderColor, 25, 1, "└" + repeated("─", 78) + "┘");
@@ -29,14 +32,14 @@ void drawHeading(Tvx& tvx) {
 // One sample's line from column 9. A sample the analysis could not take shows its
 // frequency and says so, in the place of its figures.
 std::string sampleLine(const SweepTables& t, int i, bool marked) {
-    std::string line = formatNumber(kValueField, t.sweepFrequency[i]);
+    std::string line = formatNumber("###.###    ", t.sweepFrequency[i]);
     if (!t.sweepAnalysed[i]) return line + "  --- outside the range of the analysis ---";
-    line += formatNumber(kValueField, t.sweepGain[i]);
-    line += formatNumber(kValueField, t.sweepFrontToBack[i]);
-    line += formatNumber(kValueField, t.sweepResistance[i]);
+    line += valueField(t.sweepGain[i]);
+    line += valueField(t.sweepFrontToBack[i]);
+    line += valueField(t.sweepResistance[i]);
     line += t.sweepReactance[i] < 0 ? "-j" : "+j";
-    line += formatNumber(" ###.##   ", std::abs(double(t.sweepReactance[i])));
-    line += vswrText(t.sweepVswr[i]) + ":1";
+    line += fitField(formatNumber(" ###.##", std::abs(double(t.sweepReactance[i]))), 7) + "   ";
+    line += fitField(vswrText(t.sweepVswr[i]), 6) + ":1";
     if (marked) line += " ?";
     return line;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "model/number_text.h"
@@ -46,9 +47,10 @@ void showImpedance(Tvx& tvx) {
     TextScreen& screen = screenOf(tvx);
     printIn(tvx, tvx.colours.textColor, 9, 57, "INPUT IMPEDANCE =");
     useColour(tvx, tvx.colours.dataColor);
-    screen.printAt(10, 53, formatNumber("#####.#_  ", r.feedResistance));
+    screen.printAt(10, 53, fitField(formatNumber("#####.#", r.feedResistance), 7) + "  ");
     screen.print(r.feedReactance >= 0 ? "+" : "-");
-    screen.print(formatNumber("_j####.#_ ", std::abs(double(r.feedReactance))));
+    screen.print("j" + fitField(formatNumber("####.#", std::abs(double(r.feedReactance))), 6) +
+                 " ");
     useColour(tvx, tvx.colours.textColor);
     screen.print(" Ohms ");
 }

@@ -216,6 +216,21 @@ TEST(BandwidthMenu, InfiniteVswrIsAMarkAndRowsOutsideTheAnalysisSaySo) {
         EXPECT_TRUE(run.shows(row, 65, "   inf:1")) << row;
 }
 
+// Far off resonance a sample reached tens of thousands of ohms and its line ran over the
+// frame; a value too wide for its column shows as stars and the frame stays whole.
+TEST(BandwidthMenu, ValuesTooWideForTheirColumnsShowAsStars) {
+    DesignerRun run;
+    run.readyDesign();
+    run.press(keys::Esc);
+    run.command(keys::F6);
+    run.tvx.sweep.sweepResistance[7] = 48186.383f;
+    run.tvx.sweep.sweepReactance[7] = -14216.64f;
+    run.command(keys::F6);
+    EXPECT_TRUE(run.shows(10, 42, "*******    -j*******   ")) << run.screen.rowText(10);
+    for (int row = 4; row <= 24; ++row)
+        EXPECT_EQ(run.screen.text(row, 80, 1), "│") << row;
+}
+
 TEST(BandwidthMenu, DesignOutsideTheAnalysisIsSweptWithoutStopping) {
     DesignerRun run;
     run.readyDesign();

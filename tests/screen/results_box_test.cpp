@@ -48,6 +48,26 @@ TEST_F(ResultsBox, ImpedanceSignFollowsTheReactance) {
     EXPECT_TRUE(colorsAre(screen, 9, 57, 17, tvx.colours.textColor, 1));
 }
 
+// A design far off resonance reached 86241240 + j43717084 ohms, and the line ran over
+// the box's right side; a value too wide for its field shows as stars.
+TEST_F(ResultsBox, ImpedanceTooLargeForItsFieldStaysInsideTheBox) {
+    struct Case {
+        float resistance;
+        float reactance;
+        std::string line;
+    };
+    const Case cases[] = {{86241240.0f, 43717084.0f, "*******  +j******  Ohms "},
+                          {99999.9f, -9999.9f, "99999.9  -j9999.9  Ohms "},
+                          {-123456.0f, 40.0f, "*******  +j  40.0  Ohms "}};
+    for (const Case& c : cases) {
+        tvx.results.feedResistance = c.resistance;
+        tvx.results.feedReactance = c.reactance;
+        showImpedance(tvx);
+        EXPECT_EQ(screen.text(10, 53, 24), c.line) << c.resistance;
+        EXPECT_EQ(screen.text(10, 80, 1), "│") << c.resistance;
+    }
+}
+
 TEST_F(ResultsBox, GainRatioAndArrayLengthLines) {
     showAll();
     EXPECT_EQ(screen.text(5, 53, 26), "FORWARD GAIN =   7.53 dBi ");
