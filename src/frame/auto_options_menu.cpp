@@ -57,6 +57,9 @@ void drawSelectOptions(Tvx& tvx, const std::string& tapered) {
 std::optional<AutoOptionsOutcome> selectOptionsDialog(Tvx& tvx) {
     CommandState& c = tvx.commands;
     std::string tapered = "N";
+    // Esc gives up the automatic design: a tapered choice made here must not stay
+    // behind, or a manual entry would skip the diameters as if it were tapered.
+    const float compensationBefore = tvx.design.compensationState;
     clearMessageBox(tvx);
     drawSelectOptions(tvx, tapered);
     for (;;) {
@@ -71,6 +74,7 @@ std::optional<AutoOptionsOutcome> selectOptionsDialog(Tvx& tvx) {
         } else if (key == "O" || key == "M") {
             return applied(tvx);
         } else if (key == keys::Esc) {
+            tvx.design.compensationState = compensationBefore;
             c.autoDesignChoice.clear();
             c.autoOption.clear();
             clearMessageBox(tvx);

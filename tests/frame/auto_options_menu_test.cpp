@@ -68,6 +68,16 @@ TEST(AutoOptionsMenu, AOpensTheSelectOptionsDialogAndTabTogglesTapering) {
     EXPECT_EQ(chosen.tvx.commands.autoDesignChoice, "O");
 }
 
+// Esc in the Select Options dialog takes back a tapered choice made with Tab: the
+// manual entry chosen next asks its diameters as usual.
+TEST(AutoOptionsMenu, EscInSelectOptionsTakesBackTheTaperedChoice) {
+    DesignerRun run;
+    EXPECT_FALSE(autoOptions(run, "a\t\x1b"));
+    EXPECT_TRUE(run.shows(15, 59, " Select Mode "));
+    EXPECT_EQ(run.tvx.design.compensationState, 0);
+    EXPECT_EQ(run.tvx.commands.autoDesignChoice, "");
+}
+
 TEST(AutoOptionsMenu, CtrlAOnAReadyDesignReturnsToTheFieldOnEsc) {
     DesignerRun run;
     run.readyDesign();
