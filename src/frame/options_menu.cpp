@@ -4,6 +4,7 @@
 #include "corrections/element_compensation_menu.h"
 #include "corrections/fed_element_dialog.h"
 #include "corrections/scaling_dialog.h"
+#include "files/file_messages.h"
 #include "frame/menus.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
@@ -52,7 +53,10 @@ void drawOptionsMenu(Tvx& tvx) {
 }
 
 void switchUnitsCommand(Tvx& tvx) {
-    switchUnits(tvx);
+    if (!switchUnits(tvx)) {
+        showFileMessage(tvx, kSetupNotSaved);
+        readMenuKey(tvx, false);
+    }
     setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
     tvx.state.diameterElement = 1;
     tvx.form.diameterPrefix = "Rfl ";

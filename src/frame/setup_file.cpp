@@ -32,9 +32,10 @@ float readSetupFile(const std::filesystem::path& folder, float& unitsFeet) {
     return parseSetupText(*text, unitsFeet);
 }
 
-void writeSetupFile(const std::filesystem::path& folder, const ProgramState& state) {
-    replaceFileAtomically(setupFilePath(folder), standardForm(state.unitsFeet) + "\r\n" +
-                                                     standardForm(state.adapterCode) + "\r\n");
+bool writeSetupFile(const std::filesystem::path& folder, const ProgramState& state) {
+    return replaceFileAtomically(
+        setupFilePath(folder),
+        standardForm(state.unitsFeet) + "\r\n" + standardForm(state.adapterCode) + "\r\n");
 }
 
 }  // namespace tvx

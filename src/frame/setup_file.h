@@ -24,8 +24,8 @@ float parseSetupText(std::string_view text, float& unitsFeet);
 // unitsFeet as it was and gives an adapter code of 0; nothing is reported.
 float readSetupFile(const std::filesystem::path& folder, float& unitsFeet);
 
-// unitsFeet and the adapter code read at start-up. Failures are ignored: the switch in
-// memory has already happened.
-void writeSetupFile(const std::filesystem::path& folder, const ProgramState& state);
+// unitsFeet and the adapter code read at start-up, replacing the old file only once the
+// new one is complete. False when it could not be written (the old file is then intact).
+bool writeSetupFile(const std::filesystem::path& folder, const ProgramState& state);
 
 }  // namespace tvx

@@ -5,7 +5,7 @@
 
 namespace tvx {
 
-void switchUnits(Tvx& tvx) {
+bool switchUnits(Tvx& tvx) {
     ProgramState& s = tvx.state;
     // Any nonzero value means feet and inches, so the switch leads to metric from it.
     s.unitsFeet = s.unitsFeet != 0 ? 0.0f : 1.0f;
@@ -16,7 +16,7 @@ void switchUnits(Tvx& tvx) {
         convertToMetric(tvx.design);
         s.dataInFeet = 0;
     }
-    writeSetupFile(tvx.environment.folder, tvx.state);
+    return writeSetupFile(tvx.environment.folder, tvx.state);
 }
 
 }  // namespace tvx

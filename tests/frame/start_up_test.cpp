@@ -30,6 +30,19 @@ TEST(SetupFile, ReadsUnitsAndReturnsTheAdapterCode) {
     EXPECT_EQ(p.tvx.state.unitsFeet, 1);
 }
 
+// A number a single cannot hold was cast to float regardless (undefined behaviour, found
+// by fuzzing the reader); it now counts as no number, like one that is not finite.
+TEST(SetupFile, NumbersBeyondASinglesRangeAreNotTaken) {
+    for (const char* text : {"1E39\r\n1E300\r\n", "-1D300\r\n-4E38\r\n", "1E999\r\nNaN\r\n"}) {
+        float unitsFeet = 1;
+        EXPECT_EQ(parseSetupText(text, unitsFeet), 0) << text;
+        EXPECT_EQ(unitsFeet, 1) << text;
+    }
+    float unitsFeet = 0;
+    EXPECT_EQ(parseSetupText("3E38\n12", unitsFeet), 12);
+    EXPECT_EQ(unitsFeet, 3e38f);
+}
+
 TEST(SetupFile, MissingFileOrLineLeavesTheValues) {
     Program p;
     p.tvx.state.unitsFeet = 1;

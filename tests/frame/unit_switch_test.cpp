@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "files/file_messages.h"
+#include "menu_test_support.h"
 #include "support/temp_folder.h"
 
 namespace tvx {
@@ -24,6 +30,51 @@ TEST(Units, SwitchingUnitsTwiceRewritesTheSetupFileEachTime) {
     EXPECT_EQ(tvx.state.dataInFeet, 0);
     EXPECT_NEAR(tvx.design.elementLength[1], 10.3, 1e-5);
     EXPECT_EQ(folder.read("TVXD.INF"), " 0 \r\n 12 \r\n");
+}
+
+// Files limited to 4 bytes while `work` runs, so every write fails as on a full disk.
+template <typename Work>
+void withFullDisk(Work work) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &small);
+    try {
+        work();
+    } catch (...) {
+        setrlimit(RLIMIT_FSIZE, &before);
+        throw;
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+}
+
+// A full disk (or a read-only folder) keeps the old TVXD.INF whole and says so where
+// the file messages stand, waiting for a key; the switch holds for this run.
+TEST(Units, SetupFileThatCannotBeRewrittenStaysWholeAndIsReported) {
+    static_assert(kSetupNotSaved.size() == kCannotSaveFile.size());
+    testing::DesignerRun run;
+    run.tvx.state.modeCode = "M";
+    run.press(keys::F2).type("C");
+    withFullDisk([&] { EXPECT_FALSE(run.runForm()); });
+    EXPECT_EQ(run.folder.read("TVXD.INF"), " 0 \r\n 12 \r\n");
+    EXPECT_EQ(run.tvx.state.unitsFeet, 1);
+    EXPECT_TRUE(run.shows(24, 32, std::string(kSetupNotSaved))) << run.screen.rowText(24);
+    EXPECT_EQ(run.screen.beepCount(), 1u);
+    for (const auto& entry : std::filesystem::directory_iterator(run.folder.path()))
+        EXPECT_EQ(entry.path().filename(), "TVXD.INF") << entry.path();
+
+    test::TempFolder folder;  // and switchUnits itself reports the failure
+    folder.write("TVXD.INF", " 1 \r\n 12 \r\n");
+    Tvx tvx;
+    tvx.environment.folder = folder.path();
+    tvx.state.unitsFeet = 1;
+    tvx.state.adapterCode = 12;
+    withFullDisk([&] { EXPECT_FALSE(switchUnits(tvx)); });
+    EXPECT_EQ(folder.read("TVXD.INF"), " 1 \r\n 12 \r\n");
+    EXPECT_TRUE(switchUnits(tvx));
+    EXPECT_EQ(folder.read("TVXD.INF"), " 1 \r\n 12 \r\n");
 }
 
 TEST(Units, LabelsFollowTheUnits) {
