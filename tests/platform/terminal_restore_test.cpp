@@ -63,11 +63,33 @@ TEST(TerminalRestoreTest, SignalsRestoreTheTerminalAndStillEndTheProcess) {
             restore.setRestoreSequence("<left full screen>");
             makeRaw(pty.slaveFd());
             raise(c.signal);
+            // The first SIGHUP or SIGTERM is left to the program; the second one ends it.
+            if (c.signal == SIGHUP || c.signal == SIGTERM) raise(c.signal);
         });
         EXPECT_TRUE(WIFSIGNALED(status)) << c.name;
         EXPECT_EQ(WTERMSIG(status), c.signal) << c.name;
         EXPECT_TRUE(canonical(pty.slaveFd())) << c.name;
         EXPECT_NE(pty.takeOutput().find("<left full screen>"), std::string::npos) << c.name;
+    }
+}
+
+// A closed terminal or a polite kill only raises a flag: the program goes on to end on
+// its main path (where the designer rescues its design), the terminal not yet touched.
+TEST(TerminalRestoreTest, HangUpAndTerminateAreLeftToTheMainPath) {
+    for (const int signal : {SIGHUP, SIGTERM}) {
+        testing::PseudoTerminal pty;
+        const int status = inChild([&] {
+            TerminalRestore restore(pty.slaveFd(), pty.slaveFd());
+            restore.setRestoreSequence("<left full screen>");
+            makeRaw(pty.slaveFd());
+            const bool before = TerminalRestore::pendingSignal() == 0;
+            raise(signal);
+            const bool flagged = TerminalRestore::pendingSignal() == signal;
+            _exit(before && flagged && !canonical(pty.slaveFd()) ? 7 : 1);
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << signal;
+        EXPECT_EQ(WEXITSTATUS(status), 7) << signal;
+        EXPECT_EQ(pty.takeOutput().find("<left full screen>"), std::string::npos) << signal;
     }
 }
 
