@@ -4,47 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "e2e/designer_steps.h"
 #include "e2e/tmux_pane.h"
 
 namespace tvx::e2e {
 namespace {
 
-std::filesystem::path preparedFolder(const std::string& name) {
-    const auto dir = freshFolder(name);
-    const std::string command = "cd " + shellQuote(dir.string()) + " && " +
-                                shellQuote(binary("tvxsetup")) + " --defaults > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    return dir;
-}
-
-void startDesigner(const TmuxPane& pane) {
-    ASSERT_TRUE(pane.waitFor("Press any key to continue")) << pane.capture();
-    pane.sendKeys("Enter");
-    ASSERT_TRUE(pane.waitFor(" Select Mode ")) << pane.capture();
-}
-
-void enterValue(const TmuxPane& pane, const std::string& value) {
-    pane.sendText(value);
-    pane.sendKeys("Enter");
-}
-
-std::string resultLines(const TmuxPane& pane) {
-    std::string lines;
-    for (int row : {5, 7, 9, 10, 12})
-        lines += pane.row(row) + "\n";
-    return lines;
-}
-
-double numberAfter(const std::string& row, const std::string& label) {
-    const auto at = row.find(label);
-    return at == std::string::npos ? -1e9 : std::atof(row.c_str() + at + label.size());
-}
-
-void quit(const TmuxPane& pane) {
+// Quits; an unsaved design is left without saving.
+void quitAnyway(const TmuxPane& pane) {
     pane.sendKeys("C-q");
     ASSERT_TRUE(pane.waitFor("QUIT ?")) << pane.capture();
     pane.sendText("Y");
@@ -88,7 +58,7 @@ TEST(AutomaticDesignEndToEnd, SixDirectorsAt144MHzWithOptimizedSpacings) {
     // The form shows the whole beam, in manual mode from now on.
     EXPECT_NE(pane.row(14).find("D 6"), std::string::npos) << screen;
     EXPECT_NE(pane.row(15).find(" M "), std::string::npos) << screen;
-    quit(pane);
+    quitAnyway(pane);
     std::filesystem::remove_all(dir);
 }
 
@@ -133,19 +103,13 @@ TEST(AutomaticDesignEndToEnd, TaperedManualDesignSavedAndLoaded) {
         ASSERT_TRUE(pane.waitFor("Making new file:")) << pane.capture();
         pane.sendKeys("Enter");
         ASSERT_TRUE(pane.waitFor(" TAPER1.ANT ")) << pane.capture();
-        quit(pane);
+        quitAnyway(pane);
     }
     TmuxPane pane(shellQuote(binary("tvx")), dir);
     startDesigner(pane);
-    pane.sendKeys("F1");
-    ASSERT_TRUE(pane.waitFor(" File Menu ")) << pane.capture();
-    pane.sendText("G");
-    ASSERT_TRUE(pane.waitFor("TAPER1")) << pane.capture();
-    pane.sendKeys("Enter");
-    ASSERT_TRUE(pane.waitFor("INPUT IMPEDANCE")) << pane.capture();
-    ASSERT_TRUE(pane.waitForQuiet());
+    ASSERT_NO_FATAL_FAILURE(loadDesign(pane, "TAPER1"));
     EXPECT_EQ(resultLines(pane), entered) << pane.capture();
-    quit(pane);
+    quitAnyway(pane);
     std::filesystem::remove_all(dir);
 }
 

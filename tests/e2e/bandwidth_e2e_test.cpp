@@ -2,10 +2,10 @@
 // design, G the graph (kept as a PNG snapshot), and Esc back to the main screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "e2e/designer_steps.h"
 #include "e2e/tmux_pane.h"
 #include "support/png_image.h"
 
@@ -14,18 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kYagi3 =
-    " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n 25 \r\n 10.5634 \r\n 9.99296 \r\n 9.29577 \r\n"
-    " 3.16901 \r\n 3.16901 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
-
 fs::path folderWithDesign() {
-    const auto dir = freshFolder("tvx-bandwidth");
-    const std::string command = "cd " + shellQuote(dir.string()) + " && " +
-                                shellQuote(binary("tvxsetup")) + " --defaults > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    const std::string write =
-        "printf '%s' " + shellQuote(kYagi3) + " > " + shellQuote((dir / "YAGI3.ANT").string());
-    EXPECT_EQ(std::system(write.c_str()), 0);
+    const auto dir = folderWithYagi3("tvx-bandwidth");
     fs::create_directories(dir / "shots");
     return dir;
 }
@@ -44,16 +34,8 @@ TEST(BandwidthEndToEnd, F6TableGGraphAndEscBackToTheMainScreen) {
     const fs::path shots = dir / "shots";
     TmuxPane pane(shellQuote(binary("tvx")), dir,
                   {"TVX_GRAPHICS=symbols", "TVX_SNAPSHOTS=" + shots.string()});
-    ASSERT_TRUE(pane.waitFor("Press any key to continue")) << pane.capture();
-    pane.sendKeys("Enter");
-    ASSERT_TRUE(pane.waitFor(" Select Mode ")) << pane.capture();
-    pane.sendKeys("F1");
-    ASSERT_TRUE(pane.waitFor(" File Menu ")) << pane.capture();
-    pane.sendText("G");
-    ASSERT_TRUE(pane.waitFor("YAGI3")) << pane.capture();
-    pane.sendKeys("Enter");
-    ASSERT_TRUE(pane.waitFor("INPUT IMPEDANCE")) << pane.capture();
-    ASSERT_TRUE(pane.waitForQuiet());
+    ASSERT_NO_FATAL_FAILURE(startDesigner(pane));
+    ASSERT_NO_FATAL_FAILURE(loadDesign(pane, "YAGI3"));
 
     pane.sendKeys("F6");
     ASSERT_TRUE(pane.waitFor("Freq.(MHz)  Gain(dBi)  F/B(dB)   Input res. & react.(Ω)   VSWR"))
@@ -85,10 +67,7 @@ TEST(BandwidthEndToEnd, F6TableGGraphAndEscBackToTheMainScreen) {
     EXPECT_NE(pane.row(4).find("14.2"), std::string::npos) << pane.capture();
 
     // Nothing changed: quitting asks no question about unsaved data.
-    pane.sendKeys("C-q");
-    ASSERT_TRUE(pane.waitFor("QUIT ?")) << pane.capture();
-    pane.sendText("Y");
-    ASSERT_TRUE(pane.waitForExit()) << pane.capture();
+    ASSERT_NO_FATAL_FAILURE(quit(pane));
     fs::remove_all(dir);
 }
 

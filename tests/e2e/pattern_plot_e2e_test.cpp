@@ -3,10 +3,10 @@
 // screen with the highlight on the frequency.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "e2e/designer_steps.h"
 #include "e2e/tmux_pane.h"
 #include "support/png_image.h"
 
@@ -15,18 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kYagi3 =
-    " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n 25 \r\n 10.5634 \r\n 9.99296 \r\n 9.29577 \r\n"
-    " 3.16901 \r\n 3.16901 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
-
 fs::path folderWithDesign() {
-    const auto dir = freshFolder("tvx-pattern");
-    const std::string command = "cd " + shellQuote(dir.string()) + " && " +
-                                shellQuote(binary("tvxsetup")) + " --defaults > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    const std::string write =
-        "printf '%s' " + shellQuote(kYagi3) + " > " + shellQuote((dir / "YAGI3.ANT").string());
-    EXPECT_EQ(std::system(write.c_str()), 0);
+    const auto dir = folderWithYagi3("tvx-pattern");
     fs::create_directories(dir / "shots");
     return dir;
 }
@@ -51,16 +41,8 @@ TEST(PatternPlotEndToEnd, F3DrawsTogglesSnapshotsAndEscRestoresTheMainScreen) {
     const fs::path shots = dir / "shots";
     TmuxPane pane(shellQuote(binary("tvx")), dir,
                   {"TVX_GRAPHICS=symbols", "TVX_SNAPSHOTS=" + shots.string()});
-    ASSERT_TRUE(pane.waitFor("Press any key to continue")) << pane.capture();
-    pane.sendKeys("Enter");
-    ASSERT_TRUE(pane.waitFor(" Select Mode ")) << pane.capture();
-    pane.sendKeys("F1");
-    ASSERT_TRUE(pane.waitFor(" File Menu ")) << pane.capture();
-    pane.sendText("G");
-    ASSERT_TRUE(pane.waitFor("YAGI3")) << pane.capture();
-    pane.sendKeys("Enter");
-    ASSERT_TRUE(pane.waitFor("INPUT IMPEDANCE")) << pane.capture();
-    ASSERT_TRUE(pane.waitForQuiet());
+    ASSERT_NO_FATAL_FAILURE(startDesigner(pane));
+    ASSERT_NO_FATAL_FAILURE(loadDesign(pane, "YAGI3"));
 
     // The highlight one field down, so that the way back must move it.
     pane.sendKeys("Down");
@@ -109,10 +91,7 @@ TEST(PatternPlotEndToEnd, F3DrawsTogglesSnapshotsAndEscRestoresTheMainScreen) {
         EXPECT_NE(image.at(319, 0), 0) << entry.path();
     }
 
-    pane.sendKeys("C-q");
-    ASSERT_TRUE(pane.waitFor("QUIT ?")) << pane.capture();
-    pane.sendText("Y");
-    ASSERT_TRUE(pane.waitForExit()) << pane.capture();
+    ASSERT_NO_FATAL_FAILURE(quit(pane));
     fs::remove_all(dir);
 }
 

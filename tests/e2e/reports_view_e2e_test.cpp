@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "e2e/designer_steps.h"
 #include "e2e/tmux_pane.h"
 #include "support/png_image.h"
 
@@ -18,18 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kYagi3 =
-    " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n 25 \r\n 10.5634 \r\n 9.99296 \r\n 9.29577 \r\n"
-    " 3.16901 \r\n 3.16901 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
-
 fs::path folderWithDesign() {
-    const auto dir = freshFolder("tvx-reports");
-    const std::string command = "cd " + shellQuote(dir.string()) + " && " +
-                                shellQuote(binary("tvxsetup")) + " --defaults > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    const std::string write =
-        "printf '%s' " + shellQuote(kYagi3) + " > " + shellQuote((dir / "YAGI3.ANT").string());
-    EXPECT_EQ(std::system(write.c_str()), 0);
+    const auto dir = folderWithYagi3("tvx-reports");
     fs::create_directories(dir / "shots");
     return dir;
 }
@@ -58,17 +48,9 @@ fs::path firstSnapshot(const TmuxPane& pane, const fs::path& shots) {
     return {};
 }
 
-void loadYagi(TmuxPane& pane) {
-    ASSERT_TRUE(pane.waitFor("Press any key to continue")) << pane.capture();
-    pane.sendKeys("Enter");
-    ASSERT_TRUE(pane.waitFor(" Select Mode ")) << pane.capture();
-    pane.sendKeys("F1");
-    ASSERT_TRUE(pane.waitFor(" File Menu ")) << pane.capture();
-    pane.sendText("G");
-    ASSERT_TRUE(pane.waitFor("YAGI3")) << pane.capture();
-    pane.sendKeys("Enter");
-    ASSERT_TRUE(pane.waitFor("INPUT IMPEDANCE")) << pane.capture();
-    ASSERT_TRUE(pane.waitForQuiet());
+void loadYagi(const TmuxPane& pane) {
+    ASSERT_NO_FATAL_FAILURE(startDesigner(pane));
+    ASSERT_NO_FATAL_FAILURE(loadDesign(pane, "YAGI3"));
 }
 
 TEST(ReportsAndViewEndToEnd, FilePAppendsTheSheetAndOptionsVShowsTheView) {
@@ -115,10 +97,7 @@ TEST(ReportsAndViewEndToEnd, FilePAppendsTheSheetAndOptionsVShowsTheView) {
     EXPECT_EQ(pane.capture().find("Array Length:"), std::string::npos) << pane.capture();
     EXPECT_NE(pane.capture().find("FORWARD GAIN ="), std::string::npos) << pane.capture();
 
-    pane.sendKeys("C-q");
-    ASSERT_TRUE(pane.waitFor("QUIT ?")) << pane.capture();
-    pane.sendText("Y");
-    ASSERT_TRUE(pane.waitForExit()) << pane.capture();
+    ASSERT_NO_FATAL_FAILURE(quit(pane));
     fs::remove_all(dir);
 }
 
@@ -138,10 +117,7 @@ TEST(ReportsAndViewEndToEnd, APrinterThatFailsSaysSoAndTheProgramGoesOn) {
     EXPECT_NE(pane.capture().find("INPUT IMPEDANCE"), std::string::npos) << pane.capture();
     EXPECT_FALSE(fs::exists(dir / "TVX.PRN"));
 
-    pane.sendKeys("C-q");
-    ASSERT_TRUE(pane.waitFor("QUIT ?")) << pane.capture();
-    pane.sendText("Y");
-    ASSERT_TRUE(pane.waitForExit()) << pane.capture();
+    ASSERT_NO_FATAL_FAILURE(quit(pane));
     fs::remove_all(dir);
 }
 

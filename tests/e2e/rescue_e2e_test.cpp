@@ -4,29 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "e2e/designer_steps.h"
 #include "e2e/tmux_pane.h"
 
 namespace tvx::e2e {
 namespace {
 
-// The three-element design at 14.2 MHz as the designer writes it (metric, CR LF).
-const char* const kYagi3 =
-    " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n 25 \r\n 10.5634 \r\n 9.99296 \r\n 9.29577 \r\n"
-    " 3.16901 \r\n 3.16901 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
-
 class RescueE2e : public ::testing::Test {
   protected:
-    std::filesystem::path dir = freshFolder("tvx-rescue");
+    std::filesystem::path dir = preparedFolder("tvx-rescue");
 
-    RescueE2e() {
-        const std::string command = "cd " + shellQuote(dir.string()) + " && " +
-                                    shellQuote(binary("tvxsetup")) + " --defaults > /dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
     ~RescueE2e() override {
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
@@ -48,23 +39,8 @@ class RescueE2e : public ::testing::Test {
 };
 
 void typeThreeElementDesign(const TmuxPane& pane) {
-    ASSERT_TRUE(pane.waitFor("Press any key to continue")) << pane.capture();
-    pane.sendKeys("Enter");
-    ASSERT_TRUE(pane.waitFor(" Select Mode ")) << pane.capture();
-    pane.sendText("M");
-    ASSERT_TRUE(pane.waitFor("Enter the antenna parameters")) << pane.capture();
-    for (const char* value : {"14.2", "10.5634", "9.99296", "3.16901"}) {
-        pane.sendText(value);
-        pane.sendKeys("Enter");
-    }
-    ASSERT_TRUE(pane.waitFor("Will all elements be the same diam.?")) << pane.capture();
-    pane.sendText("Y");
-    for (const char* value : {"1", "25", "3.16901", "9.29577"}) {
-        pane.sendText(value);
-        pane.sendKeys("Enter");
-    }
-    ASSERT_TRUE(pane.waitFor("INPUT IMPEDANCE")) << pane.capture();
-    ASSERT_TRUE(pane.waitForQuiet());
+    ASSERT_NO_FATAL_FAILURE(startDesigner(pane));
+    typeYagi3(pane);
 }
 
 TEST_F(RescueE2e, HangUpAndTerminateWriteTheDesignAndLeaveACleanShell) {
@@ -96,9 +72,7 @@ TEST_F(RescueE2e, HangUpAndTerminateWriteTheDesignAndLeaveACleanShell) {
 
 TEST_F(RescueE2e, NothingUnsavedWritesNothing) {
     TmuxPane pane = startFromShell();
-    ASSERT_TRUE(pane.waitFor("Press any key to continue")) << pane.capture();
-    pane.sendKeys("Enter");
-    ASSERT_TRUE(pane.waitFor(" Select Mode ")) << pane.capture();
+    ASSERT_NO_FATAL_FAILURE(startDesigner(pane));
     ASSERT_EQ(kill(programPid(), SIGHUP), 0);
     ASSERT_TRUE(pane.waitFor("settings-restored")) << pane.capture();
     EXPECT_NE(pane.capture().find("status=129"), std::string::npos) << pane.capture();

@@ -3,61 +3,21 @@
 // for, and the screen after a cancelled restart.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "e2e/designer_steps.h"
 #include "e2e/tmux_pane.h"
 
 namespace tvx::e2e {
 namespace {
 
-const char* const kYagi3 =
-    " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n 25 \r\n 10.5634 \r\n 9.99296 \r\n 9.29577 \r\n"
-    " 3.16901 \r\n 3.16901 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
-
 bool onScreen(const TmuxPane& pane, const std::string& text) {
     return pane.capture().find(text) != std::string::npos;
 }
 
-// A working folder with TVXD.INF and the design YAGI3.ANT.
-std::filesystem::path folderWithDesign() {
-    const auto dir = freshFolder("tvx-dialogs");
-    const std::string command = "cd " + shellQuote(dir.string()) + " && " +
-                                shellQuote(binary("tvxsetup")) + " --defaults > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    const std::string write =
-        "printf '%s' " + shellQuote(kYagi3) + " > " + shellQuote((dir / "YAGI3.ANT").string());
-    EXPECT_EQ(std::system(write.c_str()), 0);
-    return dir;
-}
-
-void startDesigner(const TmuxPane& pane) {
-    ASSERT_TRUE(pane.waitFor("Press any key to continue")) << pane.capture();
-    pane.sendKeys("Enter");
-    ASSERT_TRUE(pane.waitFor(" Select Mode ")) << pane.capture();
-}
-
-// F1 G Enter: YAGI3 loaded and analysed, the form in edit mode.
-void loadYagi(const TmuxPane& pane) {
-    pane.sendKeys("F1");
-    ASSERT_TRUE(pane.waitFor(" File Menu ")) << pane.capture();
-    pane.sendText("G");
-    ASSERT_TRUE(pane.waitFor("YAGI3")) << pane.capture();
-    pane.sendKeys("Enter");
-    ASSERT_TRUE(pane.waitFor("INPUT IMPEDANCE")) << pane.capture();
-    ASSERT_TRUE(pane.waitForQuiet());
-}
-
-void quitWithoutChanges(const TmuxPane& pane) {
-    pane.sendKeys("C-q");
-    ASSERT_TRUE(pane.waitFor("QUIT ?")) << pane.capture();
-    pane.sendText("Y");
-    ASSERT_TRUE(pane.waitForExit()) << pane.capture();
-}
-
 TEST(TvxDialogsEndToEnd, GetAfterACancelledDeleteOpensTheListForLoading) {
-    const auto dir = folderWithDesign();
+    const auto dir = folderWithYagi3("tvx-dialogs");
     TmuxPane pane(shellQuote(binary("tvx")), dir);
     startDesigner(pane);
     pane.sendKeys("F1");
@@ -75,7 +35,7 @@ TEST(TvxDialogsEndToEnd, GetAfterACancelledDeleteOpensTheListForLoading) {
     ASSERT_TRUE(pane.waitFor("INPUT IMPEDANCE")) << pane.capture();
     EXPECT_FALSE(onScreen(pane, "Erasing this file:")) << pane.capture();
     EXPECT_TRUE(std::filesystem::exists(dir / "YAGI3.ANT"));
-    quitWithoutChanges(pane);
+    quit(pane);
     std::filesystem::remove_all(dir);
 }
 
@@ -89,10 +49,10 @@ TEST(TvxDialogsEndToEnd, SaveAfterTheUnsavedWarningStartsOnAClearedMessageBox) {
     };
     for (const Path& path : {Path{"quit", "C-q", "Y"}, Path{"get", "F1", "G"}}) {
         SCOPED_TRACE(path.name);
-        const auto dir = folderWithDesign();
+        const auto dir = folderWithYagi3("tvx-dialogs");
         TmuxPane pane(shellQuote(binary("tvx")), dir);
         startDesigner(pane);
-        loadYagi(pane);
+        loadDesign(pane, "YAGI3");
         pane.sendText("14.1");  // a changed frequency: unsaved data
         pane.sendKeys("Enter");
         ASSERT_TRUE(pane.waitForQuiet());
@@ -114,22 +74,17 @@ TEST(TvxDialogsEndToEnd, SaveAfterTheUnsavedWarningStartsOnAClearedMessageBox) {
         ASSERT_TRUE(pane.waitForGone("Making new file:")) << pane.capture();
         // Back at the form (quit) or the File Menu (get); Ctrl+Q works in both.
         ASSERT_TRUE(pane.waitForQuiet());
-        pane.sendKeys("C-q");
-        ASSERT_TRUE(pane.waitFor("QUIT ?")) << pane.capture();
-        pane.sendText("Y");
-        ASSERT_TRUE(pane.waitFor("is not saved.")) << pane.capture();
-        pane.sendText("x");
-        ASSERT_TRUE(pane.waitForExit()) << pane.capture();
+        ASSERT_NO_FATAL_FAILURE(quit(pane, true));
         EXPECT_FALSE(std::filesystem::exists(dir / "NEWNAME.ANT"));
         std::filesystem::remove_all(dir);
     }
 }
 
 TEST(TvxDialogsEndToEnd, CancelledRestartRedrawsTheStatusLine) {
-    const auto dir = folderWithDesign();
+    const auto dir = folderWithYagi3("tvx-dialogs");
     TmuxPane pane(shellQuote(binary("tvx")), dir);
     startDesigner(pane);
-    loadYagi(pane);
+    loadDesign(pane, "YAGI3");
     ASSERT_NE(pane.row(24).find(" VGA "), std::string::npos) << pane.capture();
     pane.sendKeys("Escape");
     ASSERT_TRUE(pane.waitFor("Press <R> to confirm")) << pane.capture();
@@ -138,7 +93,7 @@ TEST(TvxDialogsEndToEnd, CancelledRestartRedrawsTheStatusLine) {
     ASSERT_TRUE(pane.waitForQuiet());
     EXPECT_NE(pane.row(24).find(" VGA "), std::string::npos) << pane.capture();
     EXPECT_NE(pane.row(24).find("Metric"), std::string::npos) << pane.capture();
-    quitWithoutChanges(pane);
+    quit(pane);
     std::filesystem::remove_all(dir);
 }
 
