@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string_view>
 
 #include "corrections/taper_compensation.h"
 #include "files/design_file.h"
 #include "frame/json_text.h"
+#include "platform/common_options.h"
 #include "platform/design_files.h"
 #include "platform/text_lines.h"
 #include "program/tvx.h"
@@ -85,6 +87,37 @@ std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& er
             break;
     }
     return tvx;
+}
+
+OneDesignRequest loadOneDesignRequest(const std::string& mode, const std::string& flag,
+                                      const std::string& usage,
+                                      const std::vector<std::string>& arguments, std::ostream& out,
+                                      std::ostream& err) {
+    OneDesignRequest request;
+    const auto refuse = [&](const std::string& fault) {
+        err << "tvx: " << mode << " " << fault << "\n" << usage;
+        request.status = kUsageStatus;
+        return std::move(request);
+    };
+    for (const std::string& argument : arguments) {
+        if (argument == flag) {
+            request.flag = true;
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            return refuse("does not take " + argument);
+        } else if (!request.file.empty()) {
+            return refuse("takes one design file");
+        } else {
+            request.file = argument;
+        }
+    }
+    if (request.file.empty()) return refuse("needs a design file");
+    std::string error;
+    request.tvx = loadAnalysedDesign(request.file, error);
+    if (!request.tvx) {
+        out << error << '\n';
+        request.status = 1;
+    }
+    return request;
 }
 
 std::string analyseFileAsJson(const std::string& path, bool& analysed) {

@@ -21,6 +21,22 @@ std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& er
 // The JSON object of a failure: {"file": path, "error": why}.
 std::string errorLine(const std::string& path, const std::string& error);
 
+// A command-line mode that takes one design file and at most the one option `flag`
+// (tvx --report FILE [--feet], tvx --pattern FILE [--csv]), its design loaded and
+// analysed by loadAnalysedDesign. `tvx` is null when that fails: `status` is then
+// kUsageStatus after the fault and `usage` on `err` ("tvx: --mode does not take -x"),
+// or 1 after the design's error object on `out`.
+struct OneDesignRequest {
+    std::string file;
+    bool flag = false;
+    std::unique_ptr<Tvx> tvx;
+    int status = 0;
+};
+OneDesignRequest loadOneDesignRequest(const std::string& mode, const std::string& flag,
+                                      const std::string& usage,
+                                      const std::vector<std::string>& arguments, std::ostream& out,
+                                      std::ostream& err);
+
 // The JSON line for one design file: its results, or `file` and `error`. `analysed`
 // tells which. `path` names a file, or a design the way the file list finds it: NAME,
 // name.ant and NAME.ANT (in any folder) all find the design NAME whatever its case on

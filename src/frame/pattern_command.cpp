@@ -2,7 +2,6 @@
 
 #include "frame/batch_analysis.h"
 #include "frame/json_text.h"
-#include "platform/common_options.h"
 #include "plots/pattern_plot.h"
 #include "plots/pattern_tables.h"
 
@@ -49,32 +48,10 @@ std::string patternCsv(const Tvx& tvx) {
 
 int patternCommand(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
-    bool csv = false;
-    std::string file;
-    for (const std::string& argument : arguments) {
-        if (argument == "--csv") {
-            csv = true;
-        } else if (argument.size() > 1 && argument[0] == '-') {
-            err << "tvx: --pattern does not take " << argument << "\n" << kPatternUsage;
-            return kUsageStatus;
-        } else if (!file.empty()) {
-            err << "tvx: --pattern takes one design file\n" << kPatternUsage;
-            return kUsageStatus;
-        } else {
-            file = argument;
-        }
-    }
-    if (file.empty()) {
-        err << "tvx: --pattern needs a design file\n" << kPatternUsage;
-        return kUsageStatus;
-    }
-    std::string error;
-    const auto tvx = loadAnalysedDesign(file, error);
-    if (!tvx) {
-        out << error << '\n';
-        return 1;
-    }
-    out << (csv ? patternCsv(*tvx) : patternJsonLines(*tvx, file));
+    const OneDesignRequest request =
+        loadOneDesignRequest("--pattern", "--csv", kPatternUsage, arguments, out, err);
+    if (!request.tvx) return request.status;
+    out << (request.flag ? patternCsv(*request.tvx) : patternJsonLines(*request.tvx, request.file));
     out.flush();
     return 0;
 }
