@@ -7,6 +7,7 @@
 #include <new>
 
 #include "analysis/analysis_core.h"
+#include "bench_designs.h"
 
 namespace {
 
@@ -30,27 +31,9 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-// A plausible Yagi at 14.2 MHz: reflector, fed element and tapering directors.
-tvx::Design yagi(int elements) {
-    tvx::Design d;
-    const double lambda = 300 / 14.2;
-    d.frequency = 14.2f;
-    d.directorCount = static_cast<float>(elements - 2);
-    d.elementLength[1] = static_cast<float>(0.5 * lambda);
-    d.elementLength[2] = static_cast<float>(0.473 * lambda);
-    d.elementPosition[2] = static_cast<float>(0.15 * lambda);
-    for (int i = 1; i <= elements; ++i)
-        d.elementDiameter[i] = 25;
-    for (int i = 3; i <= elements; ++i) {
-        d.elementLength[i] = static_cast<float>((0.445 - 0.002 * (i - 3)) * lambda);
-        d.directorSpacing[i - 2] = static_cast<float>((0.15 + 0.01 * (i - 3)) * lambda);
-    }
-    return d;
-}
-
 void analysis(benchmark::State& state) {
     const int elements = static_cast<int>(state.range(0));
-    tvx::Design design = yagi(elements);
+    tvx::Design design = tvx::bench::plausibleYagi(elements);
     tvx::AnalysisArrays arrays;
     tvx::Results results;
     const long before = allocations.load();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "bench_designs.h"
 #include "frame/automatic_design_command.h"
 #include "frame/screen_restore.h"
 #include "optimise/automatic_design.h"
@@ -27,16 +28,12 @@ struct Bench {
     // 144 MHz, the director count and one diameter for all elements, the factors chosen
     // when the diameter field showed the mode.
     explicit Bench(int directors) {
-        tvx.console = {&screen, &keyboard};
-        tvx.colours = {15, 14, 13, 10, 1, 3, 0, 7, 30, 7};
+        bench::attachConsole(tvx, screen, keyboard);
         ProgramState& st = tvx.state;
-        st.adapterCode = 12;
         st.noticeShown = true;  // the screen rebuilds never wait for the start-up notice
-        st.diameterElement = 1;
         st.autoSpacingFactor = 1;
         st.autoLengthFactor = 0.99f;
         st.modeCode = "A";
-        setUnitLabels(tvx.labels, false);
         tvx.commands.autoMode = 1;
         tvx.commands.autoOption = "D";
         tvx.commands.autoDesignChoice = "M";

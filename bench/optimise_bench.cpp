@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/units.h"
+#include "bench_designs.h"
 #include "optimise/optimize_design.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
@@ -26,12 +26,7 @@ struct Bench {
     Tvx tvx;
 
     explicit Bench(int directors) {
-        tvx.console = {&screen, &keyboard};
-        ColourRoles& c = tvx.colours;
-        c = {15, 14, 13, 10, 1, 3, 0, 7, 30, 7};
-        tvx.state.adapterCode = 12;
-        tvx.state.diameterElement = 1;
-        setUnitLabels(tvx.labels, false);
+        bench::attachConsole(tvx, screen, keyboard);
         Design& d = tvx.design;
         // The 3-element design of the analysis's worked example; more directors follow
         // at 0.2 wavelength, each a little shorter than the one before.

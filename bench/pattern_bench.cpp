@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "analysis/analysis_core.h"
+#include "bench_designs.h"
 #include "platform/graphics_display.h"
 #include "plots/pattern_drawing.h"
 #include "plots/pattern_tables.h"
@@ -14,26 +15,11 @@ namespace {
 
 // A plausible 17-element Yagi at 14.2 MHz, analysed: the currents the plot reads.
 struct AnalysedYagi {
-    Design design;
+    Design design = bench::plausibleYagi(17);
     AnalysisArrays arrays;
     Results results;
 
-    AnalysedYagi() {
-        const double lambda = 300 / 14.2;
-        const int elements = 17;
-        design.frequency = 14.2f;
-        design.directorCount = elements - 2;
-        design.elementLength[1] = static_cast<float>(0.5 * lambda);
-        design.elementLength[2] = static_cast<float>(0.473 * lambda);
-        design.elementPosition[2] = static_cast<float>(0.15 * lambda);
-        for (int i = 1; i <= elements; ++i)
-            design.elementDiameter[i] = 25;
-        for (int i = 3; i <= elements; ++i) {
-            design.elementLength[i] = static_cast<float>((0.445 - 0.002 * (i - 3)) * lambda);
-            design.directorSpacing[i - 2] = static_cast<float>((0.15 + 0.01 * (i - 3)) * lambda);
-        }
-        analyseMetricDesign(design, {}, arrays, results);
-    }
+    AnalysedYagi() { analyseMetricDesign(design, {}, arrays, results); }
 
     PatternSource source() const {
         return {design.frequency, 17, arrays.frontDistance, arrays.currentRe, arrays.currentIm};

@@ -3,6 +3,7 @@
 // the same sweep as tvx --sweep takes it with 1001 samples.
 #include <benchmark/benchmark.h>
 
+#include "bench_designs.h"
 #include "model/results.h"
 #include "plots/bandwidth_sweep.h"
 #include "plots/bandwidth_tables.h"
@@ -10,27 +11,8 @@
 namespace tvx {
 namespace {
 
-// A plausible 17-element Yagi at 14.2 MHz, as the analysis benchmark builds it.
-Design seventeenElements() {
-    Design d;
-    const double lambda = 300 / 14.2;
-    const int elements = 17;
-    d.frequency = 14.2f;
-    d.directorCount = elements - 2;
-    d.elementLength[1] = static_cast<float>(0.5 * lambda);
-    d.elementLength[2] = static_cast<float>(0.473 * lambda);
-    d.elementPosition[2] = static_cast<float>(0.15 * lambda);
-    for (int i = 1; i <= elements; ++i)
-        d.elementDiameter[i] = 25;
-    for (int i = 3; i <= elements; ++i) {
-        d.elementLength[i] = static_cast<float>((0.445 - 0.002 * (i - 3)) * lambda);
-        d.directorSpacing[i - 2] = static_cast<float>((0.15 + 0.01 * (i - 3)) * lambda);
-    }
-    return d;
-}
-
 void bandwidthTableOf17Elements(benchmark::State& state) {
-    const Design design = seventeenElements();
+    const Design design = bench::plausibleYagi(17);
     SweepTables tables;
     for (auto _ : state) {
         fillBandwidthTables(tables, design, 0, 3.1415927f);
@@ -42,7 +24,7 @@ void bandwidthTableOf17Elements(benchmark::State& state) {
 }
 
 void commandLineSweepOf1001Samples(benchmark::State& state) {
-    const Design design = seventeenElements();
+    const Design design = bench::plausibleYagi(17);
     const SweepPlan plan = sweepPlanFor(1001, 10);
     for (auto _ : state) {
         const std::vector<SweepSample> samples = sweepDesign(design, false, 3.1415927f, plan);
