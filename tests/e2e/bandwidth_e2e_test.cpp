@@ -20,15 +20,6 @@ fs::path folderWithDesign() {
     return dir;
 }
 
-bool hasSnapshot(const TmuxPane& pane, const fs::path& shots) {
-    for (int i = 0; i < 100; ++i) {
-        for (const auto& entry : fs::directory_iterator(shots))
-            if (entry.path().extension() == ".png") return true;
-        pane.waitForQuiet(50, 100);
-    }
-    return false;
-}
-
 TEST(BandwidthEndToEnd, F6TableGGraphAndEscBackToTheMainScreen) {
     const auto dir = folderWithDesign();
     const fs::path shots = dir / "shots";
@@ -50,7 +41,7 @@ TEST(BandwidthEndToEnd, F6TableGGraphAndEscBackToTheMainScreen) {
     pane.sendText("G");
     ASSERT_TRUE(pane.waitFor("File: YAGI3.ANT")) << pane.capture();
     ASSERT_TRUE(pane.waitFor("VSWR")) << pane.capture();
-    ASSERT_TRUE(hasSnapshot(pane, shots));
+    ASSERT_TRUE(waitForSnapshots(pane, shots, 1));
     for (const auto& entry : fs::directory_iterator(shots)) {
         const test::PngImage image = test::readPngImage(entry.path());
         EXPECT_EQ(image.width, 640) << entry.path();

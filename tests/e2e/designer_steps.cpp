@@ -72,6 +72,17 @@ double numberAfter(const std::string& row, const std::string& label) {
     return at == std::string::npos ? -1e9 : std::atof(row.c_str() + at + label.size());
 }
 
+bool waitForSnapshots(const TmuxPane& pane, const std::filesystem::path& shots, int count) {
+    for (int i = 0; i < 100; ++i) {
+        int written = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(shots))
+            written += entry.path().extension() == ".png";
+        if (written >= count) return true;
+        pane.waitForQuiet(50, 100);
+    }
+    return false;
+}
+
 void quit(const TmuxPane& pane, bool changed) {
     pane.sendKeys("C-q");
     ASSERT_TRUE(pane.waitFor("QUIT ?")) << pane.capture();

@@ -34,6 +34,10 @@ std::string resultLines(const TmuxPane& pane);
 // The number after a label on a row of the results box (-1e9 without the label).
 double numberAfter(const std::string& row, const std::string& label);
 
+// Waits until the designer has written at least `count` PNG snapshots into `shots`
+// (the folder TVX_SNAPSHOTS names).
+bool waitForSnapshots(const TmuxPane& pane, const std::filesystem::path& shots, int count);
+
 // Ctrl+Q, Y and the end of the program; a changed design passes the unsaved-data
 // warning without saving.
 void quit(const TmuxPane& pane, bool changed = false);

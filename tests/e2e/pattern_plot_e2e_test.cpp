@@ -21,21 +21,6 @@ fs::path folderWithDesign() {
     return dir;
 }
 
-int snapshotCount(const fs::path& shots) {
-    int count = 0;
-    for (const auto& entry : fs::directory_iterator(shots))
-        count += entry.path().extension() == ".png";
-    return count;
-}
-
-bool waitForSnapshots(const TmuxPane& pane, const fs::path& shots, int count) {
-    for (int i = 0; i < 100; ++i) {
-        if (snapshotCount(shots) >= count) return true;
-        pane.waitForQuiet(50, 100);
-    }
-    return false;
-}
-
 TEST(PatternPlotEndToEnd, F3DrawsTogglesSnapshotsAndEscRestoresTheMainScreen) {
     const auto dir = folderWithDesign();
     const fs::path shots = dir / "shots";
