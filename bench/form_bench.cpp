@@ -3,15 +3,15 @@
 // "changedCells" is how many screen cells differ afterwards: all the terminal is sent.
 #include <benchmark/benchmark.h>
 
-#include "screen/analyze_design.h"
-#include "screen/results_box.h"
 #include "frame/form_phases.h"
 #include "frame/main_form.h"
-#include "screen/screen_toolkit.h"
 #include "model/units.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "screen/analyze_design.h"
+#include "screen/results_box.h"
+#include "screen/screen_toolkit.h"
 
 namespace tvx {
 namespace {
