@@ -207,7 +207,7 @@ TEST(SweepCommand, TouchstoneFileGivesBackTheFeedImpedance) {
             if (i > 0) {
                 EXPECT_GT(p[0], t.points[i - 1][0]);  // ascending
             }
-            const std::string& object = objects[20 - i];     // JSON runs highest first
+            const std::string& object = objects[20 - i];  // JSON runs highest first
             EXPECT_NEAR(p[0], numberField(object, "frequency"), 1e-5);
             const std::complex<double> s(p[1], p[2]);
             const std::complex<double> z = z0 * (1.0 + s) / (1.0 - s);
