@@ -51,12 +51,12 @@ void reportSaveFailure(TextScreen& screen, const ColourSetup& setup) {
     const std::string message =
         " Cannot write " + setup.colourFile.filename().string() + " - the colours are not saved ";
     screen.beep();
-    screen.setColor(15, setup.startBackground);
+    screen.setColour(15, setup.startBackground);
     screen.printAt(kSaveErrorRow, static_cast<int>(41 - message.size() / 2), message);
 }
 
 void endScreen(TextScreen& screen) {
-    screen.setColor(7, 0);
+    screen.setColour(7, 0);
     screen.clear();
 }
 
@@ -91,7 +91,7 @@ ColourSetupOutcome runColorSetup(TextScreen& screen, Keyboard& keyboard,
         screen.printAt(2, 1, outcome.message);
         return outcome;
     }
-    screen.setColor(0, 7);
+    screen.setColour(0, 7);
     setup.startBackground = colourNumber(setup.values[backgroundLine]);
     drawColourFrame(screen, setup.values);
     for (;;) {

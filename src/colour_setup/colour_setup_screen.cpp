@@ -52,7 +52,7 @@ std::string repeat(std::string_view piece, int times) {
 }
 
 void drawFrameLines(TextScreen& screen, int border, int background) {
-    screen.setColor(border, background);
+    screen.setColour(border, background);
     screen.printAt(1, 1, "┌" + repeat("─", 78) + "┐");
     for (int row = 2; row <= 24; ++row)
         screen.printAt(row, 1, "│" + std::string(78, ' ') + "│");
@@ -60,16 +60,16 @@ void drawFrameLines(TextScreen& screen, int border, int background) {
 }
 
 void drawBottomKeys(TextScreen& screen, int prompt, int border, int background) {
-    screen.setColor(prompt, background);
+    screen.setColour(prompt, background);
     screen.printAt(25, 5, " F1: Save & Exit ");
-    screen.setColor(border, background);
+    screen.setColour(border, background);
     screen.print("───");
-    screen.setColor(prompt, background);
+    screen.setColour(prompt, background);
     screen.print(" Esc: Exit only ");
-    screen.setColor(border, background);
+    screen.setColour(border, background);
     screen.print("───");
     screen.printAt(25, 56, "───");
-    screen.setColor(prompt, background);
+    screen.setColour(prompt, background);
     screen.print(" Step Colors: ← → ");
     screen.printAt(25, 43, " SELECT: ↑ ↓ ");
 }
@@ -79,14 +79,14 @@ void setLabelColour(TextScreen& screen, int row, const ColourValues& values) {
     int background = colourOf(values, backgroundLine);
     switch (row) {
         case 12:
-            screen.setColor(colourOf(values, highlightForeLine),
-                            colourOf(values, highlightBackLine));
+            screen.setColour(colourOf(values, highlightForeLine),
+                             colourOf(values, highlightBackLine));
             break;
         case 13:
-            screen.setColor(colourOf(values, textLine), background);
+            screen.setColour(colourOf(values, textLine), background);
             break;
         default:
-            screen.setColor(colourOf(values, colourLineOfRow(row)), background);
+            screen.setColour(colourOf(values, colourLineOfRow(row)), background);
             break;
     }
 }
@@ -98,7 +98,7 @@ void drawColourFrame(TextScreen& screen, const ColourValues& values) {
     int border = colourOf(values, borderLine);
     drawFrameLines(screen, border, background);
     const std::string_view title = " TVXCOLOR  v 4.0 ";
-    screen.setColor(colourOf(values, titleLine), background);
+    screen.setColour(colourOf(values, titleLine), background);
     screen.printAt(1, nearestInt((80.0 - double(title.size())) / 2 + 1), title);
     drawBottomKeys(screen, colourOf(values, promptLine), border, background);
 }
@@ -106,44 +106,44 @@ void drawColourFrame(TextScreen& screen, const ColourValues& values) {
 void drawColourBox(TextScreen& screen, const ColourValues& values) {
     int background = colourOf(values, backgroundLine);
     int border = colourOf(values, borderLine);
-    screen.setColor(border, background);
+    screen.setColour(border, background);
     screen.printAt(6, kBoxColumn, "┌────");
-    screen.setColor(colourOf(values, titleLine), background);
+    screen.setColour(colourOf(values, titleLine), background);
     screen.print(" CUSTOM COLOR SETUP ");
-    screen.setColor(border, background);
+    screen.setColour(border, background);
     screen.print("────┐");
     screen.printAt(7, kBoxColumn, "│" + std::string(28, ' ') + "│");
     for (int row = kFirstColourRow; row <= kLastColourRow; ++row) {
-        screen.setColor(border, background);
+        screen.setColour(border, background);
         screen.printAt(row, kBoxColumn, "│    ");
         setLabelColour(screen, row, values);
         screen.print(rowText(row).label);
-        screen.setColor(border, background);
+        screen.setColour(border, background);
         screen.print("    │");
     }
     screen.printAt(15, kBoxColumn, "└" + repeat("─", 28) + "┘");
 }
 
 void drawColourMarker(TextScreen& screen, int row, int startBackground) {
-    screen.setColor(15, startBackground);
+    screen.setColour(15, startBackground);
     screen.locate(row, kMarkerColumn);
     screen.putCode(17);
     screen.print("-");
 }
 
 void blankColourMarker(TextScreen& screen, int row, int startBackground) {
-    screen.setColor(15, startBackground);
+    screen.setColour(15, startBackground);
     screen.printAt(row, kMarkerColumn, "  ");
 }
 
 void showColorHelp(TextScreen& screen, int row, const ColourValues& values, int startBackground) {
     std::string_view help = rowText(row).help;
-    screen.setColor(colourOf(values, textLine), startBackground);
+    screen.setColour(colourOf(values, textLine), startBackground);
     screen.printAt(kHelpRow, nearestInt((80.0 - double(help.size())) / 2), help);
 }
 
 void blankColourHelp(TextScreen& screen, int startBackground) {
-    screen.setColor(15, startBackground);
+    screen.setColour(15, startBackground);
     screen.printAt(kHelpRow, 5, std::string(70, ' '));
 }
 

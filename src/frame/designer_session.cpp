@@ -13,7 +13,7 @@ namespace {
 
 void endScreen(Tvx& tvx) {
     TextScreen& screen = screenOf(tvx);
-    screen.setColor(7, 0);
+    screen.setColour(7, 0);
     screen.clear();
 }
 

@@ -73,7 +73,7 @@ void drawTypedText(Tvx& tvx) {
     // Typed characters over the shown value, in a brighter colour; the rest of the old
     // value is blanked so that the field never shows a mixture of old and new digits.
     const CellColours typed = typedTextColours(tvx);
-    screen.setColor(typed.foreground, typed.background);
+    screen.setColour(typed.foreground, typed.background);
     screen.printAt(rowOf(tvx), columnOf(tvx) + 1, text);
     useHighlight(tvx);
     screen.print(std::string(kTypedLimit - text.size(), ' '));

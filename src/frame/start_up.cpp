@@ -16,7 +16,7 @@ namespace {
 void showSetupMessage(Tvx& tvx) {
     TextScreen* s = tvx.console.screen;
     if (!s) return;
-    s->setColor(7, 0);
+    s->setColour(7, 0);
     s->clear();
     s->printAt(2, 1, kSetupMessage);
     s->printAt(3, 1, setupHint(tvx.environment.folder));
@@ -35,7 +35,7 @@ void readColours(Tvx& tvx) {
 
 void drawKeyHelpSeparator(Tvx& tvx) {
     TextScreen& s = *tvx.console.screen;
-    s.setColor(tvx.colours.borderColor, tvx.colours.backgroundColor);
+    s.setColour(tvx.colours.borderColor, tvx.colours.backgroundColor);
     std::string line;
     for (int i = 0; i < 50; ++i)
         line += "─";
@@ -50,11 +50,11 @@ void prepareScreen(Tvx& tvx) {
     if (st.monochrome == 1) applyMonochromePalette(tvx.colours);
     tvx.colours.dimColor = tvx.colours.backgroundColor == 7 ? 0 : 7;
     TextScreen& s = *tvx.console.screen;
-    s.setColor(tvx.colours.textColor, tvx.colours.backgroundColor);
+    s.setColour(tvx.colours.textColor, tvx.colours.backgroundColor);
     s.clear();
     if (!st.noticeShown) {
         showStartUpNotice(tvx);
-        s.setColor(tvx.colours.textColor, tvx.colours.backgroundColor);
+        s.setColour(tvx.colours.textColor, tvx.colours.backgroundColor);
         s.clear();
     }
     st.noticeShown = true;
@@ -81,7 +81,7 @@ void finishStartUp(Tvx& tvx) {
     st.graphColor = 10;
     setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
     TextScreen& s = *tvx.console.screen;
-    s.setColor(tvx.colours.promptColor, tvx.colours.backgroundColor);
+    s.setColour(tvx.colours.promptColor, tvx.colours.backgroundColor);
     s.printAt(25, 31, "To Main");
 }
 

@@ -11,7 +11,7 @@ namespace tvx {
 namespace {
 
 void drawPanel(TextScreen& s, const ColourRoles& c, int top, int bottom, int left, int right) {
-    s.setColor(c.borderColor, c.backgroundColor);
+    s.setColour(c.borderColor, c.backgroundColor);
     std::string line;
     for (int i = left + 1; i < right; ++i)
         line += "─";
@@ -29,15 +29,15 @@ void showStartUpNotice(Tvx& tvx) {
     TextScreen& s = *tvx.console.screen;
     const ColourRoles& c = tvx.colours;
     drawPanel(s, c, 2, 7, 11, 70);
-    s.setColor(c.titleColor, c.backgroundColor);
+    s.setColour(c.titleColor, c.backgroundColor);
     s.printAt(3, 14, "TVX  -  Yagi-Uda beam antenna design and analysis");
-    s.setColor(c.textColor, c.backgroundColor);
+    s.setColour(c.textColor, c.backgroundColor);
     s.printAt(4, 14, "Free to use, copy and share; keep this notice with it.");
     s.printAt(5, 14, "Models the beam in free space, one current per element;");
     s.printAt(6, 14, "check a design on the air before you build it big.");
-    s.setColor(c.dataColor, c.backgroundColor);
+    s.setColour(c.dataColor, c.backgroundColor);
     s.printAt(9, 12, "     For program help, read the included TVX.DOC file.");
-    s.setColor(c.textColor, c.backgroundColor);
+    s.setColour(c.textColor, c.backgroundColor);
     s.printAt(11, 12, "Design a beam from scratch, or type in one you already have:");
     s.printAt(12, 14, "- forward gain, front-to-back ratio and feed impedance");
     s.printAt(13, 14, "- optimisers for gain, pattern, bandwidth and resonance");
@@ -47,11 +47,11 @@ void showStartUpNotice(Tvx& tvx) {
     s.printAt(18, 12, "out baluns, gamma matches and feed-line lengths.");
     s.printAt(20, 12, "Reports and ideas are welcome through the project's home page.");
     if (rescuedDesignWaits(tvx.environment.folder)) {
-        s.setColor(c.dataColor, c.backgroundColor);
+        s.setColour(c.dataColor, c.backgroundColor);
         s.printAt(22, 12, "RESCUE.ANT holds a design rescued when TVX was cut off:");
         s.printAt(23, 12, "load it from the file list: F1 (File Menu), then G.");
     }
-    s.setColor(c.promptColor, c.backgroundColor);
+    s.setColour(c.promptColor, c.backgroundColor);
     s.printAt(25, 18, "          Press any key to continue       ");
     s.showCursor(false);
     tvx.console.keyboard->waitKey();

@@ -26,7 +26,7 @@ void prepareRun(Tvx& tvx) {
     clearMessageBox(tvx);
     tvx.optimiser.optimizeFrequency = tvx.design.frequency;
     printIn(tvx, tvx.colours.borderColor, 25, 3, repeated("─", 75));
-    screenOf(tvx).setColor(tvx.colours.promptColor, tvx.colours.backgroundColor);
+    screenOf(tvx).setColour(tvx.colours.promptColor, tvx.colours.backgroundColor);
     screenOf(tvx).printAt(25, 36, " Esc: Abort ");
     setStartValues(tvx.optimiser, tvx.run, tvx.design);
     useColour(tvx, tvx.colours.titleColor);

@@ -25,7 +25,7 @@ void requireTerminal() {
             "redirected or piped.");
 }
 
-bool noColorRequested() {
+bool noColourRequested() {
     const char* value = std::getenv("NO_COLOR");
     return value != nullptr && *value != '\0';
 }
@@ -59,7 +59,7 @@ Keyboard& TerminalSession::keyboard() {
 }
 
 bool TerminalSession::monochromeDisplay() const {
-    return impl_->terminal.colours() < 8 || noColorRequested();
+    return impl_->terminal.colours() < 8 || noColourRequested();
 }
 
 void TerminalSession::setColourOutput(bool colour) {

@@ -17,7 +17,7 @@ TextScreen::TextScreen() {
     clear();
 }
 
-void TextScreen::setColor(int foreground, int background) {
+void TextScreen::setColour(int foreground, int background) {
     setForeground(foreground);
     background_ = std::uint8_t(wrap(background, 8));
 }

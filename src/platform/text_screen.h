@@ -31,7 +31,7 @@ class TextScreen {
 
     // Colour as the console takes it: a foreground of 16 or more blinks (fg - 16).
     // Values outside the ranges wrap into them instead of failing.
-    void setColor(int foreground, int background);
+    void setColour(int foreground, int background);
     void setForeground(int foreground);
     int foreground() const { return foreground_ + (blink_ ? 16 : 0); }
     int background() const { return background_; }

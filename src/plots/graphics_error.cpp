@@ -26,7 +26,7 @@ void showGraphicsError(TextScreen& screen, Keyboard& keyboard, int borderColor, 
                        GraphicsDisplay* display) {
     screen.beep();
     if (display != nullptr) display->returnToText();
-    screen.setColor(borderColor, backgroundColor);
+    screen.setColour(borderColor, backgroundColor);
     screen.clear();
     drawErrorFrame(screen);
     screen.printAt(8, 25, "Incompatible graphics adapter");

@@ -94,13 +94,13 @@ void runPlotKeys(Tvx& tvx, float& plane, const PatternTables& tables) {
 void singlePlot(Tvx& tvx, float& plane) {
     TextScreen& screen = *tvx.console.screen;
     plane = 0;
-    screen.setColor(7, 0);
+    screen.setColour(7, 0);
     screen.clear();
     screen.printAt(1, 1, std::string(14, ' '));
     const PatternTables tables = computeTables(tvx, true);
     if (tvx.console.graphics) runPlotKeys(tvx, plane, tables);
     if (tvx.console.graphics) tvx.console.graphics->returnToText();
-    screen.setColor(7, 0);
+    screen.setColour(7, 0);
     screen.clear();
 }
 
@@ -142,7 +142,7 @@ void drawSweepSample(Tvx& tvx, PatternPlane plane, const PatternTables& tables, 
 void sweepSample(Tvx& tvx, float plane) {
     const int colour = sweepTraceColour(tvx);
     const bool first = nearestInt(tvx.plot.sweepIndex) <= 1;
-    if (first && tvx.console.screen) tvx.console.screen->setColor(7, 0);
+    if (first && tvx.console.screen) tvx.console.screen->setColour(7, 0);
     const PatternTables tables = computeTables(tvx, first);
     if (!tvx.console.graphics) return;
     try {

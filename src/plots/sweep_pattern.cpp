@@ -40,7 +40,7 @@ void startSweep(Tvx& tvx) {
     tvx.plot.heldKey.clear();
     tvx.run.sweepActive = 1;
     TextScreen& screen = screenOf(tvx);
-    screen.setColor(0, 0);
+    screen.setColour(0, 0);
     screen.clear();
 }
 

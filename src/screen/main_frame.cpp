@@ -19,7 +19,7 @@ int utf8Length(std::string_view text) {
 }  // namespace
 
 void useColour(Tvx& tvx, int foreground) {
-    screenOf(tvx).setColor(foreground, tvx.colours.backgroundColor);
+    screenOf(tvx).setColour(foreground, tvx.colours.backgroundColor);
 }
 
 void printIn(Tvx& tvx, int foreground, int row, int column, std::string_view utf8) {
@@ -28,7 +28,7 @@ void printIn(Tvx& tvx, int foreground, int row, int column, std::string_view utf
 }
 
 void useHighlight(Tvx& tvx) {
-    screenOf(tvx).setColor(tvx.colours.highlightForeColor, tvx.colours.highlightBackColor);
+    screenOf(tvx).setColour(tvx.colours.highlightForeColor, tvx.colours.highlightBackColor);
 }
 
 std::string repeated(std::string_view piece, int count) {

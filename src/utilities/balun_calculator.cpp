@@ -49,16 +49,16 @@ void balunCalculator(Utilities& u) {
     if (entered.empty()) return;
     const float velocityFactor = float(readNumber(entered));
 
-    u.screen.setColor(u.colors.utilTextColor, u.colors.utilBackColor);
+    u.screen.setColour(u.colours.utilTextColor, u.colours.utilBackColor);
     u.screen.clear();
     u.captionRow = 5;
     u.screen.printAt(3, 6, "1 to 1 COAX BALUN TRANSFORMER         4 to 1 COAX BALUN TRANSFORMER");
     const BalunLengths lengths = balunLengths(u.operatingFrequency, velocityFactor);
 
-    u.screen.setColor(kLabelColor, u.colors.utilBackColor);
+    u.screen.setColour(kLabelColour, u.colours.utilBackColor);
     showFrequencyCaption(u);
 
-    u.screen.setColor(u.colors.utilTextColor, u.colors.utilBackColor);
+    u.screen.setColour(u.colours.utilTextColor, u.colours.utilBackColor);
     drawOneToOneBalun(u.screen);
     drawFourToOneBalun(u.screen);
 

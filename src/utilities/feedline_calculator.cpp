@@ -45,22 +45,22 @@ void feedlineCalculator(Utilities& u) {
     if (entered.empty()) return;
     const float velocityFactor = float(readNumber(entered));
 
-    u.screen.setColor(u.colors.utilTextColor, u.colors.utilBackColor);
+    u.screen.setColour(u.colours.utilTextColor, u.colours.utilBackColor);
     u.screen.clear();
     u.captionRow = 6;
     u.screen.printAt(4, 29, "FEEDLINE CALCULATIONS");
     u.screen.printAt(8, 13, "CALCULATED FOR FEEDLINES WITH A VELOSITY FACTOR OF");
     u.screen.print(numberText(velocityFactor));
 
-    u.screen.setColor(kLabelColor, u.colors.utilBackColor);
+    u.screen.setColour(kLabelColour, u.colours.utilBackColor);
     showFrequencyCaption(u);
 
     const FeedlineLengths lengths = feedlineLengths(u.operatingFrequency, velocityFactor);
     printQuarterAndHalfWave(u, lengths);
-    u.screen.setColor(kGreyColor, u.colors.utilBackColor);
+    u.screen.setColour(kGreyColour, u.colours.utilBackColor);
     u.screen.printAt(12, 25, "CORRECT FEEDLINE LENGTHS ARE...");
     printMultiples(u, lengths);
-    u.screen.setColor(kLabelColor, u.colors.utilBackColor);
+    u.screen.setColour(kLabelColour, u.colours.utilBackColor);
 }
 
 }  // namespace tvx

@@ -31,12 +31,12 @@ void drawGammaMatch(TextScreen& s) {
 }  // namespace
 
 void gammaCalculator(Utilities& u) {
-    u.screen.setColor(u.colors.utilTextColor, u.colors.utilBackColor);
+    u.screen.setColour(u.colours.utilTextColor, u.colours.utilBackColor);
     u.captionRow = 5;
     u.screen.printAt(3, 22, "THE GAMMA IMPEDANCE MATCHING SYSTEM");
     drawGammaMatch(u.screen);
 
-    u.screen.setColor(kLabelColor, u.colors.utilBackColor);
+    u.screen.setColour(kLabelColour, u.colours.utilBackColor);
     showFrequencyCaption(u);
 
     const GammaMatch match = gammaMatch(u.operatingFrequency);

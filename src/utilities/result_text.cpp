@@ -6,12 +6,12 @@
 namespace tvx {
 
 void printLabel(Utilities& u, std::string_view text) {
-    u.screen.setColor(kLabelColor, u.colors.utilBackColor);
+    u.screen.setColour(kLabelColour, u.colours.utilBackColor);
     u.screen.print(text);
 }
 
 void printValue(Utilities& u, std::string_view numberTemplate, double value) {
-    u.screen.setColor(u.colors.utilInputColor, u.colors.utilBackColor);
+    u.screen.setColour(u.colours.utilInputColor, u.colours.utilBackColor);
     u.screen.print(formatNumber(numberTemplate, value));
 }
 

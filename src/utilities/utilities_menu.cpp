@@ -36,20 +36,20 @@ void drawMenuBox(TextScreen& s) {
 }
 
 void drawMenu(Utilities& u) {
-    const UtilityColors& c = u.colors;
-    u.screen.setColor(c.utilTextColor, c.utilBackColor);
+    const UtilityColours& c = u.colours;
+    u.screen.setColour(c.utilTextColor, c.utilBackColor);
     u.screen.clear();
     u.screen.showCursor(false);
     u.screen.printAt(21, 33, "ANTENNA UTILITIES");
     u.screen.printAt(24, 15, "Press a highlighted letter; E or Ctrl+C ends the program.");
     drawMenuBox(u.screen);
     for (const MenuItem& item : kMenuItems) {
-        u.screen.setColor(c.utilHotForeColor, c.utilHotBackColor);
+        u.screen.setColour(c.utilHotForeColor, c.utilHotBackColor);
         u.screen.printAt(item.row, item.column, item.hotKey);
-        u.screen.setColor(c.utilInputColor, c.utilBackColor);
+        u.screen.setColour(c.utilInputColor, c.utilBackColor);
         u.screen.print(item.rest);
     }
-    u.screen.setColor(0, c.utilBackColor);
+    u.screen.setColour(0, c.utilBackColor);
 }
 
 char readMenuChoice(Utilities& u) {
@@ -65,7 +65,7 @@ char readMenuChoice(Utilities& u) {
 // result divides by the frequency, so a zero is refused with a beep.
 std::optional<float> askFrequency(Utilities& u) {
     for (;;) {
-        u.screen.setColor(u.colors.utilTextColor, u.colors.utilBackColor);
+        u.screen.setColour(u.colours.utilTextColor, u.colours.utilBackColor);
         u.screen.clear();
         const std::string entered = enterValue(u, "the operating frequency ");
         u.screen.clear();
@@ -80,7 +80,7 @@ void runCalculator(Utilities& u, char choice) {
     if (choice == 'B') balunCalculator(u);
     if (choice == 'G') gammaCalculator(u);
     if (choice == 'F') feedlineCalculator(u);
-    u.screen.setColor(u.colors.utilTextColor, u.colors.utilBackColor);
+    u.screen.setColour(u.colours.utilTextColor, u.colours.utilBackColor);
     u.screen.printAt(25, 29, "Press any key for menu....");
     readUtilityKey(u);
 }
@@ -100,13 +100,13 @@ void menuLoop(Utilities& u) {
 }  // namespace
 
 void utilitiesMenu(Utilities& u) {
-    u.colors = utilityColors(u.monochrome);
+    u.colours = utilityColours(u.monochrome);
     try {
         menuLoop(u);
     } catch (const ProgramEndRequested&) {
         // Ctrl+C ends the program like the Exit item.
     }
-    u.screen.setColor(7, 0);
+    u.screen.setColour(7, 0);
     u.screen.clear();
     u.screen.showCursor(true);
 }

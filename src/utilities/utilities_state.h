@@ -8,7 +8,7 @@
 namespace tvx {
 
 // Colour roles of the utilities program, fixed when the program starts.
-struct UtilityColors {
+struct UtilityColours {
     int utilTextColor = 0;
     int utilBackColor = 0;
     int utilInputColor = 0;
@@ -17,17 +17,17 @@ struct UtilityColors {
 };
 
 // The colour palette, or the one that reads well on a monochrome display.
-UtilityColors utilityColors(bool monochrome);
+UtilityColours utilityColours(bool monochrome);
 
 // Cyan and grey, used directly for the calculators' labels and headings.
-inline constexpr int kLabelColor = 3;
-inline constexpr int kGreyColor = 7;
+inline constexpr int kLabelColour = 3;
+inline constexpr int kGreyColour = 7;
 
 struct Utilities {
     TextScreen& screen;
     Keyboard& keyboard;
     bool monochrome = false;
-    UtilityColors colors{};
+    UtilityColours colours{};
     float operatingFrequency = 0;  // MHz, for the calculation in progress
     int captionRow = 0;            // row of the frequency caption
 };

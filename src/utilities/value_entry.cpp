@@ -21,10 +21,10 @@ bool isEntryCharacter(const std::string& key) {
 }
 
 void drawPrompt(Utilities& u, std::string_view prompt) {
-    const UtilityColors& c = u.colors;
-    u.screen.setColor(c.utilInputColor, c.utilBackColor);
+    const UtilityColours& c = u.colours;
+    u.screen.setColour(c.utilInputColor, c.utilBackColor);
     u.screen.printAt(24, 38, "[Esc]");
-    u.screen.setColor(c.utilTextColor, c.utilBackColor);
+    u.screen.setColour(c.utilTextColor, c.utilBackColor);
     u.screen.printAt(kEntryRow, kPromptColumn, "ENTER ");
     u.screen.print(prompt);
     u.screen.showCursor(true);
@@ -39,13 +39,13 @@ struct EntryLine {
 
     void append(char c) {
         text += c;
-        u.screen.setColor(u.colors.utilInputColor, u.colors.utilBackColor);
+        u.screen.setColour(u.colours.utilInputColor, u.colours.utilBackColor);
         u.screen.printAt(kEntryRow, textColumn, text);
     }
 
     void removeLast() {
         text.pop_back();
-        u.screen.setColor(u.colors.utilInputColor, u.colors.utilBackColor);
+        u.screen.setColour(u.colours.utilInputColor, u.colours.utilBackColor);
         u.screen.printAt(kEntryRow, cursorColumn(), " ");
         u.screen.locate(kEntryRow, cursorColumn());
     }
@@ -82,7 +82,7 @@ std::string enterValue(Utilities& u, std::string_view prompt) {
         drawPrompt(u, prompt);
         text = editLine(u, textColumn);
     } while (!text);
-    u.screen.setColor(u.colors.utilTextColor, u.colors.utilBackColor);
+    u.screen.setColour(u.colours.utilTextColor, u.colours.utilBackColor);
     u.screen.printAt(kEntryRow, kPromptColumn, std::string(kBlankedWidth, ' '));
     u.screen.showCursor(false);
     return *text;

@@ -166,7 +166,7 @@ TEST_F(ColourSetupTest, MissingShortOrGarbledFileStopsWithAMessageAndWritesNothi
     for (const BadFileCase& c : cases) {
         std::filesystem::remove(file());
         if (c.text) writeFile(c.text);
-        screen_.setColor(7, 0);
+        screen_.setColour(7, 0);
         ScriptedKeyboard keyboard({F1});  // a key the program must not read
         auto outcome = runColorSetup(screen_, keyboard, file());
         EXPECT_EQ(outcome.end, ColourSetupEnd::noColourFile) << c.name;

@@ -104,11 +104,11 @@ TEST(BoomCompensationDialog, ScreensShowTheChoicesPromptsAndTable) {
     EXPECT_TRUE(conditions.shows(25, 5, " S E B: Select "));
     // B chose the square boom: it is highlighted, the round one not.
     EXPECT_TRUE(
-        colorsAre(conditions.screen, 16, 28, 8, c.highlightForeColor, c.highlightBackColor));
-    EXPECT_TRUE(colorsAre(conditions.screen, 16, 45, 7, c.titleColor, c.backgroundColor));
+        coloursAre(conditions.screen, 16, 28, 8, c.highlightForeColor, c.highlightBackColor));
+    EXPECT_TRUE(coloursAre(conditions.screen, 16, 45, 7, c.titleColor, c.backgroundColor));
     EXPECT_TRUE(
-        colorsAre(conditions.screen, 6, 42, 25, c.highlightForeColor, c.highlightBackColor));
-    EXPECT_TRUE(colorsAre(conditions.screen, 4, 35, 1, c.dataColor, c.backgroundColor));
+        coloursAre(conditions.screen, 6, 42, 25, c.highlightForeColor, c.highlightBackColor));
+    EXPECT_TRUE(coloursAre(conditions.screen, 4, 35, 1, c.dataColor, c.backgroundColor));
 }
 
 TEST(BoomCompensationDialog, RoundBoomThroughInInches) {

@@ -16,7 +16,7 @@ TEST(ElementCompensationMenu, ItemsOfADesignWithoutTaper) {
     EXPECT_TRUE(run.shows(15, 54, " Element Compensation "));
     EXPECT_TRUE(run.shows(17, 56, " Boom Compensation"));
     EXPECT_TRUE(run.shows(19, 57, "_dit Taper Schedule"));
-    EXPECT_TRUE(colorsAre(run.screen, 19, 57, 5, run.tvx.colours.dimColor, 1));
+    EXPECT_TRUE(coloursAre(run.screen, 19, 57, 5, run.tvx.colours.dimColor, 1));
     EXPECT_TRUE(run.shows(21, 56, " View El. Resonance"));
     EXPECT_TRUE(run.shows(25, 2, "───────────────────"));
 }

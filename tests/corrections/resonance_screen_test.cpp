@@ -53,9 +53,9 @@ TEST(ViewResonance, ScreenOfTheThreeElementDesign) {
         EXPECT_EQ(run.screen.text(6 + i, 1, 73), "│" + line.substr(1)) << i;
     }
     const ColourRoles& c = run.tvx.colours;
-    EXPECT_TRUE(colorsAre(run.screen, 6, 8, 4, c.textColor, c.backgroundColor));
-    EXPECT_TRUE(colorsAre(run.screen, 6, 24, 7, c.dataColor, c.backgroundColor));
-    EXPECT_TRUE(colorsAre(run.screen, 6, 71, 3, c.textColor, c.backgroundColor));
+    EXPECT_TRUE(coloursAre(run.screen, 6, 8, 4, c.textColor, c.backgroundColor));
+    EXPECT_TRUE(coloursAre(run.screen, 6, 24, 7, c.dataColor, c.backgroundColor));
+    EXPECT_TRUE(coloursAre(run.screen, 6, 71, 3, c.textColor, c.backgroundColor));
     // The fed element resonates at the design frequency; the shorter director above it.
     EXPECT_TRUE(run.shows(7, 60, " 14.2 "));
     EXPECT_GT(resonantFrequency(run.tvx.design, 3).value(), 14.2);

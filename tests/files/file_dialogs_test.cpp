@@ -17,7 +17,7 @@
 namespace tvx {
 namespace {
 
-using testing::colorsAre;
+using testing::coloursAre;
 using testing::DesignerRun;
 using testing::kThreeElementFile;
 
@@ -41,8 +41,8 @@ void openList(DesignerRun& run, bool deleting = false) {
 }
 
 bool highlighted(const DesignerRun& run, int row, int column) {
-    return colorsAre(run.screen, row, column, 8, run.tvx.colours.highlightForeColor,
-                     run.tvx.colours.highlightBackColor);
+    return coloursAre(run.screen, row, column, 8, run.tvx.colours.highlightForeColor,
+                      run.tvx.colours.highlightBackColor);
 }
 
 // ---- Listing ------------------------------------------------------------------------
@@ -119,7 +119,7 @@ TEST(FileList, FifteenFilesDownFromTheNinthHeadsTheSecondColumn) {
         next.press(keys::Down);
     openList(next);
     EXPECT_TRUE(highlighted(next, 16, 61));
-    EXPECT_TRUE(colorsAre(next.screen, 24, 52, 8, next.tvx.colours.textColor, 1));
+    EXPECT_TRUE(coloursAre(next.screen, 24, 52, 8, next.tvx.colours.textColor, 1));
 
     DesignerRun last;
     writeDesigns(last, 15);
@@ -213,8 +213,8 @@ TEST(LoadDialog, BadFilesSayNotADesignFileAndChangeNothing) {
         run.press(keys::Enter);
         openList(run);
         EXPECT_TRUE(run.shows(24, 32, "Not a design file")) << text;
-        EXPECT_TRUE(colorsAre(run.screen, 24, 32, 17, run.tvx.colours.promptColor,
-                              run.tvx.colours.backgroundColor))
+        EXPECT_TRUE(coloursAre(run.screen, 24, 32, 17, run.tvx.colours.promptColor,
+                               run.tvx.colours.backgroundColor))
             << text;
         EXPECT_EQ(run.screen.beepCount(), 1u) << text;
         EXPECT_FLOAT_EQ(run.tvx.design.frequency, 7.1f) << text;
@@ -431,8 +431,8 @@ TEST(SaveDialog, FailedWriteKeepsThePreviousFile) {
     waiting.press(keys::Enter);
     EXPECT_THROW(saveWithTinyFileLimit(waiting), ScriptExhausted);
     EXPECT_TRUE(waiting.shows(24, 32, "Cannot save file!"));
-    EXPECT_TRUE(colorsAre(waiting.screen, 24, 32, 17, waiting.tvx.colours.promptColor,
-                          waiting.tvx.colours.backgroundColor));
+    EXPECT_TRUE(coloursAre(waiting.screen, 24, 32, 17, waiting.tvx.colours.promptColor,
+                           waiting.tvx.colours.backgroundColor));
     EXPECT_TRUE(waiting.shows(24, 49, "─┘"));
     EXPECT_EQ(waiting.screen.beepCount(), 1u);
 }

@@ -9,7 +9,7 @@
 namespace tvx {
 namespace {
 
-using testing::colorsAre;
+using testing::coloursAre;
 using testing::DesignerRun;
 
 const std::string kWarning = "is not saved.  Press <F1> ";
@@ -96,7 +96,7 @@ TEST(QuitKey, AsksOnTheBottomLine) {
     run.press(keys::CtrlQ);
     EXPECT_FALSE(run.runForm());
     EXPECT_TRUE(run.shows(25, 5, " QUIT ? [Y/N] "));
-    EXPECT_TRUE(colorsAre(run.screen, 25, 12, 7, run.tvx.colours.blinkColor, 1));
+    EXPECT_TRUE(coloursAre(run.screen, 25, 12, 7, run.tvx.colours.blinkColor, 1));
 }
 
 TEST(QuitKey, NOrEscWritesTheQuitKeyBack) {
@@ -184,10 +184,10 @@ TEST(FileMenu, FreshProgramShowsSaveAndPrintDisabled) {
     EXPECT_TRUE(run.shows(19, 57, "_ave this file "));
     EXPECT_TRUE(run.shows(21, 57, "_rint this file   "));
     EXPECT_TRUE(run.shows(23, 56, " Delete a f1le  "));
-    EXPECT_TRUE(colorsAre(s, 19, 57, 15, run.tvx.colours.dimColor, 1));
-    EXPECT_TRUE(colorsAre(s, 21, 57, 18, run.tvx.colours.dimColor, 1));
-    EXPECT_TRUE(colorsAre(s, 17, 56, 2, run.tvx.colours.highlightForeColor,
-                          run.tvx.colours.highlightBackColor));
+    EXPECT_TRUE(coloursAre(s, 19, 57, 15, run.tvx.colours.dimColor, 1));
+    EXPECT_TRUE(coloursAre(s, 21, 57, 18, run.tvx.colours.dimColor, 1));
+    EXPECT_TRUE(coloursAre(s, 17, 56, 2, run.tvx.colours.highlightForeColor,
+                           run.tvx.colours.highlightBackColor));
     EXPECT_TRUE(run.shows(25, 38, " Esc: Exit "));
 }
 
@@ -312,7 +312,7 @@ TEST(OptionsMenu, FirstPassShowsTheLaterItemsDisabled) {
     EXPECT_TRUE(run.shows(19, 56, " Fed element Options"));
     EXPECT_TRUE(run.shows(21, 57, "_caler"));
     EXPECT_TRUE(run.shows(23, 57, "_lement compensation"));
-    EXPECT_TRUE(colorsAre(run.screen, 21, 57, 6, run.tvx.colours.dimColor, 1));
+    EXPECT_TRUE(coloursAre(run.screen, 21, 57, 6, run.tvx.colours.dimColor, 1));
     EXPECT_TRUE(run.shows(15, 59, " Options Menu "));  // S and E were ignored
 }
 
@@ -354,7 +354,7 @@ TEST(SelectModeMenu, FirstPassMenuAndReadyMenu) {
     EXPECT_TRUE(ready.shows(15, 59, " Select Mode "));  // W ignored
     EXPECT_TRUE(ready.shows(21, 57, "_ith Tapered el's "));
     EXPECT_TRUE(ready.shows(17, 73, " ^A "));
-    EXPECT_TRUE(colorsAre(ready.screen, 21, 57, 18, ready.tvx.colours.dimColor, 1));
+    EXPECT_TRUE(coloursAre(ready.screen, 21, 57, 18, ready.tvx.colours.dimColor, 1));
 }
 
 TEST(SelectModeMenu, AutoWithTheHighlightBelowDirectorOneShowsTheError) {

@@ -6,7 +6,7 @@
 namespace tvx {
 namespace {
 
-using testing::colorsAre;
+using testing::coloursAre;
 using testing::FormRun;
 
 void fillThreeElementDesign(Design& d) {
@@ -34,8 +34,8 @@ TEST(FormDrawing, WholeFormFromTheStoredValues) {
     EXPECT_EQ(s.text(8, 23, 17), "Rfl EL DIAM {mm }");
     EXPECT_EQ(s.text(8, 41, 4), " 25 ");
     EXPECT_EQ(s.text(9, 4, 46), "D 1 SP { m }  3.16901  D 1 LEN { m }  9.29577 ");
-    EXPECT_TRUE(colorsAre(s, 9, 4, 12, run.tvx.colours.textColor, 1));
-    EXPECT_TRUE(colorsAre(s, 9, 17, 9, run.tvx.colours.dataColor, 1));
+    EXPECT_TRUE(coloursAre(s, 9, 4, 12, run.tvx.colours.textColor, 1));
+    EXPECT_TRUE(coloursAre(s, 9, 17, 9, run.tvx.colours.dataColor, 1));
     EXPECT_EQ(s.text(3, 60, 10), " YAGI.ANT ");
     // Director positions are re-derived while the design is ready.
     EXPECT_FLOAT_EQ(run.tvx.design.elementPosition[3], 0.05f + 3.16901f);
@@ -67,8 +67,8 @@ TEST(FormDrawing, PartialFormShowsWhatTheFirstPassHasEntered) {
     EXPECT_EQ(s.text(6, 41, 5), " 9.9 ");  // the open row with its value
     EXPECT_EQ(s.text(7, 4, 17), std::string(17, ' '));
     EXPECT_EQ(s.text(8, 4, 13), std::string(13, ' '));
-    EXPECT_TRUE(colorsAre(s, 6, 41, 9, run.tvx.colours.highlightForeColor,
-                          run.tvx.colours.highlightBackColor));
+    EXPECT_TRUE(coloursAre(s, 6, 41, 9, run.tvx.colours.highlightForeColor,
+                           run.tvx.colours.highlightBackColor));
 }
 
 TEST(FormDrawing, PartialFormOpensTheFirstUnsetDirectorField) {
@@ -85,8 +85,8 @@ TEST(FormDrawing, PartialFormOpensTheFirstUnsetDirectorField) {
     EXPECT_EQ(s.text(8, 27, 17), "EL DIAM {mm } 25 ");
     EXPECT_EQ(s.text(9, 4, 21), "D 1 SP { m } 3.16901 ");
     EXPECT_EQ(s.text(10, 4, 12), "D 2 SP { m }");
-    EXPECT_TRUE(colorsAre(s, 10, 17, 9, run.tvx.colours.highlightForeColor,
-                          run.tvx.colours.highlightBackColor));
+    EXPECT_TRUE(coloursAre(s, 10, 17, 9, run.tvx.colours.highlightForeColor,
+                           run.tvx.colours.highlightBackColor));
     EXPECT_EQ(s.text(9, 27, 13), std::string(13, ' '));  // lengths not reached
 }
 

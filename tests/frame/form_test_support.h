@@ -90,8 +90,8 @@ inline void typeThreeElementDesign(FormRun& run) {
     run.enter("3.16901").enter("9.29577");
 }
 
-inline ::testing::AssertionResult colorsAre(const TextScreen& screen, int row, int column,
-                                            int length, int foreground, int background) {
+inline ::testing::AssertionResult coloursAre(const TextScreen& screen, int row, int column,
+                                             int length, int foreground, int background) {
     for (int c = column; c < column + length; ++c) {
         const Cell& cell = screen.cell(row, c);
         const int fg = cell.foreground + (cell.blink ? 16 : 0);

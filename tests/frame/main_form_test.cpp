@@ -12,7 +12,7 @@
 namespace tvx {
 namespace {
 
-using testing::colorsAre;
+using testing::coloursAre;
 using testing::FormRun;
 using testing::textAt;
 
@@ -38,8 +38,8 @@ TEST(FirstEntryPass, ThreeElementDesignEndsAnalysedInEditMode) {
     const TextScreen& s = run.screen;
     EXPECT_EQ(s.text(9, 57, 17), "INPUT IMPEDANCE =");
     EXPECT_EQ(s.text(10, 53, 24), "   40.4  -j  14.0  Ohms ");
-    EXPECT_TRUE(colorsAre(s, 10, 53, 18, run.tvx.colours.dataColor, kBackground));
-    EXPECT_TRUE(colorsAre(s, 10, 71, 6, run.tvx.colours.textColor, kBackground));
+    EXPECT_TRUE(coloursAre(s, 10, 53, 18, run.tvx.colours.dataColor, kBackground));
+    EXPECT_TRUE(coloursAre(s, 10, 71, 6, run.tvx.colours.textColor, kBackground));
     const Results& r = run.tvx.results;
     EXPECT_NEAR(r.forwardGain, 7.5, 0.05);
     EXPECT_NEAR(r.frontToBack, 18.0, 0.1);
@@ -48,13 +48,13 @@ TEST(FirstEntryPass, ThreeElementDesignEndsAnalysedInEditMode) {
     EXPECT_EQ(s.text(7, 53, 27),
               "F to B RATIO =" + formatNumber("####.## ", r.frontToBack) + "dB   ");
     EXPECT_EQ(s.text(12, 53, 24), "ARRAY LENGTH =   6.34 m ");
-    EXPECT_TRUE(colorsAre(s, 12, 67, 7, run.tvx.colours.dataColor, kBackground));
+    EXPECT_TRUE(coloursAre(s, 12, 67, 7, run.tvx.colours.dataColor, kBackground));
 
     // Edit mode: the highlight on the frequency, the arrows on the key help line.
     EXPECT_EQ(run.tvx.state.formRow, 4);
     EXPECT_EQ(run.tvx.state.formColumn, 41);
-    EXPECT_TRUE(colorsAre(s, 4, 41, 9, run.tvx.colours.highlightForeColor,
-                          run.tvx.colours.highlightBackColor));
+    EXPECT_TRUE(coloursAre(s, 4, 41, 9, run.tvx.colours.highlightForeColor,
+                           run.tvx.colours.highlightBackColor));
     EXPECT_EQ(s.text(4, 41, 6), " 14.2 ");
     EXPECT_EQ(textAt(s, 24, 11, "↑ ↓ ← → keys: Step highlight "), "↑ ↓ ← → keys: Step highlight ");
     // The form's labels and values.
@@ -62,7 +62,7 @@ TEST(FirstEntryPass, ThreeElementDesignEndsAnalysedInEditMode) {
     EXPECT_EQ(s.text(9, 4, 12), "D 1 SP { m }");
     EXPECT_EQ(s.text(9, 27, 13), "D 1 LEN { m }");
     EXPECT_EQ(s.text(9, 41, 9), " 9.29577 ");
-    EXPECT_TRUE(colorsAre(s, 9, 41, 9, run.tvx.colours.dataColor, kBackground));
+    EXPECT_TRUE(coloursAre(s, 9, 41, 9, run.tvx.colours.dataColor, kBackground));
 }
 
 TEST(FirstEntryPass, FrequencyOfOneThousandShowsTheRangeHintAndIsRefused) {
@@ -72,7 +72,7 @@ TEST(FirstEntryPass, FrequencyOfOneThousandShowsTheRangeHintAndIsRefused) {
     const TextScreen& s = run.screen;
     const std::string hint = "► FREQ 1.5  TO  999.999 ";
     EXPECT_EQ(textAt(s, 16, 55, hint), hint);
-    EXPECT_TRUE(colorsAre(s, 16, 55, 20, run.tvx.colours.blinkColor, kBackground));
+    EXPECT_TRUE(coloursAre(s, 16, 55, 20, run.tvx.colours.blinkColor, kBackground));
     EXPECT_EQ(run.tvx.design.frequency, 0);  // Enter did nothing
     EXPECT_EQ(run.tvx.state.formRow, 4);
     EXPECT_EQ(s.text(4, 41, 8), " 1000   ");
@@ -86,8 +86,8 @@ TEST(FirstEntryPass, BackspaceAfterAValueAboveTheMaximumClearsTheWholeEntry) {
     EXPECT_EQ(run.tvx.form.editText, "");
     EXPECT_EQ(s.text(16, 54, 25), std::string(25, ' '));
     EXPECT_EQ(s.text(4, 41, 9), std::string(9, ' '));
-    EXPECT_TRUE(colorsAre(s, 4, 41, 9, run.tvx.colours.highlightForeColor,
-                          run.tvx.colours.highlightBackColor));
+    EXPECT_TRUE(coloursAre(s, 4, 41, 9, run.tvx.colours.highlightForeColor,
+                           run.tvx.colours.highlightBackColor));
 }
 
 TEST(FirstEntryPass, ZeroPointZeroZeroIsDiscardedByTheNextKey) {
@@ -174,8 +174,8 @@ TEST(FirstEntryPass, FoldedDipoleRefusesAFedElementTooThick) {
     EXPECT_EQ(s.text(19, 53, 24), "for the folded dipole's ");
     EXPECT_EQ(s.text(20, 53, 21), "conductor separation.");
     EXPECT_EQ(s.text(22, 52, 24), "   Any key continues... ");
-    EXPECT_TRUE(colorsAre(s, 16, 59, 16, run.tvx.colours.promptColor, kBackground));
-    EXPECT_TRUE(colorsAre(s, 18, 53, 25, run.tvx.colours.titleColor, kBackground));
+    EXPECT_TRUE(coloursAre(s, 16, 59, 16, run.tvx.colours.promptColor, kBackground));
+    EXPECT_TRUE(coloursAre(s, 18, 53, 25, run.tvx.colours.titleColor, kBackground));
     EXPECT_EQ(run.tvx.design.elementDiameter[2], 0);
     EXPECT_EQ(run.tvx.state.diameterElement, 2);
 }
@@ -214,7 +214,7 @@ TEST(FirstEntryPass, TabLeavesNoHighlightedCellsBehind) {
     const int data = run.tvx.colours.dataColor;
     for (int row : {6, 7}) {
         EXPECT_EQ(run.screen.text(row, 41, 9), std::string(9, ' ')) << row;
-        EXPECT_TRUE(colorsAre(run.screen, row, 41, 9, data, kBackground)) << row;
+        EXPECT_TRUE(coloursAre(run.screen, row, 41, 9, data, kBackground)) << row;
     }
     EXPECT_EQ(run.screen.text(5, 41, 6), " 10.5 ");
 }
@@ -320,8 +320,8 @@ TEST_F(EditMode, AStoredChangeIsAnalysedAndTheFieldReopens) {
     EXPECT_NE(run.tvx.results.feedReactance, before);
     EXPECT_EQ(run.tvx.state.formRow, 9);
     EXPECT_EQ(run.screen.text(9, 41, 5), " 9.5 ");
-    EXPECT_TRUE(colorsAre(run.screen, 9, 41, 9, run.tvx.colours.highlightForeColor,
-                          run.tvx.colours.highlightBackColor));
+    EXPECT_TRUE(coloursAre(run.screen, 9, 41, 9, run.tvx.colours.highlightForeColor,
+                           run.tvx.colours.highlightBackColor));
 }
 
 TEST_F(EditMode, TypedTextIsBrighterThanTheHighlight) {

@@ -59,8 +59,8 @@ TEST(ResonateFedElement, EscBeforeTheStartShowsOneMomentAndStillResonates) {
     run.keyboard.planned[1] = keys::Esc;  // found by its own pending-key read
     resonateFedElement(run.tvx);
     EXPECT_EQ(run.at(23, 56, "ONE MOMENT PLEASE..."), "ONE MOMENT PLEASE...");
-    EXPECT_TRUE(colorsAre(run.screen, 23, 56, 20, run.tvx.colours.titleColor,
-                          run.tvx.colours.backgroundColor));
+    EXPECT_TRUE(coloursAre(run.screen, 23, 56, 20, run.tvx.colours.titleColor,
+                           run.tvx.colours.backgroundColor));
     EXPECT_LT(std::abs(run.results().feedReactance), 0.05f);
     EXPECT_EQ(run.tvx.run.lastKey, keys::Esc);
 }

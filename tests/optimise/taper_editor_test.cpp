@@ -98,8 +98,8 @@ TEST(TaperEditor, EnterOnTheReflectorRowFillsTheSection) {
     EXPECT_FALSE(run.edit());
     for (int row = 6; row <= 10; ++row)
         EXPECT_EQ(run.at(row, 17, " 85         "), " 85         ") << row;
-    EXPECT_TRUE(colorsAre(run.screen, 6, 17, 12, 4, 7));
-    EXPECT_TRUE(colorsAre(run.screen, 7, 17, 12, 15, 1));
+    EXPECT_TRUE(coloursAre(run.screen, 6, 17, 12, 4, 7));
+    EXPECT_TRUE(coloursAre(run.screen, 7, 17, 12, 15, 1));
 }
 
 TEST(TaperEditor, EnterOnAnotherRowFillsNothing) {
@@ -133,7 +133,7 @@ TEST(TaperEditor, SaveOpensTheFirstMissingDiameter) {
     EXPECT_EQ(run.screen.beepCount(), 1u);
     EXPECT_EQ(run.at(25, 20, "              Editing Diameter                 Enter: Ok "),
               "              Editing Diameter                 Enter: Ok ");
-    EXPECT_TRUE(colorsAre(run.screen, 5, 28, 7, 4, 7));  // section 1's diameter field
+    EXPECT_TRUE(coloursAre(run.screen, 5, 28, 7, 4, 7));  // section 1's diameter field
 }
 
 TEST(TaperEditor, SaveAfterTheDiameters) {

@@ -59,7 +59,7 @@ class PresentTest : public ::testing::Test {
 };
 
 TEST_F(PresentTest, FirstPresentDrawsEveryCellWithBoxCharacters) {
-    screen.setColor(14, 1);
+    screen.setColour(14, 1);
     screen.clear();
     screen.printAt(3, 5, "┌─ HELLO Ω ─┐");
     const std::string output = presentAndTake();
@@ -86,7 +86,7 @@ TEST_F(PresentTest, LaterPresentsSendOnlyTheChangedCells) {
     EXPECT_LT(oneCharacter.size(), 40u);
 
     // The same character in another colour is a change too.
-    screen.setColor(12, 0);
+    screen.setColour(12, 0);
     screen.printAt(12, 40, "Z");
     const std::string recoloured = presentAndTake();
     EXPECT_EQ(terminal.cellsDrawnLastPresent(), 1);
@@ -135,9 +135,9 @@ TEST_F(PresentTest, CursorVisibilityAndPlaceFollowTheScreen) {
 
 TEST_F(PresentTest, MonochromeOutputUsesAttributesOnly) {
     terminal.setColourOutput(false);
-    screen.setColor(15, 7);
+    screen.setColour(15, 7);
     screen.printAt(2, 2, "highlighted");
-    screen.setColor(16 + 14, 1);
+    screen.setColour(16 + 14, 1);
     screen.printAt(3, 2, "blinking");
     const std::string output = presentAndTake();
     EXPECT_FALSE(hasColourEscape(output)) << output;
@@ -216,7 +216,7 @@ TEST(CursesTerminalStartTest, EightColourTerminalShowsBrightColoursInBold) {
     TextScreen screen;
     CursesTerminal terminal(screen, pty.input(), pty.output(), "xterm");
     EXPECT_EQ(terminal.colours(), 8);
-    screen.setColor(14, 1);
+    screen.setColour(14, 1);
     screen.printAt(1, 1, "bright");
     terminal.present();
     const std::string output = pty.takeOutput();

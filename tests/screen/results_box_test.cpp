@@ -8,7 +8,7 @@
 namespace tvx {
 namespace {
 
-using testing::colorsAre;
+using testing::coloursAre;
 
 class ResultsBox : public ::testing::Test {
   protected:
@@ -45,7 +45,7 @@ TEST_F(ResultsBox, ImpedanceSignFollowsTheReactance) {
         EXPECT_EQ(screen.text(10, 53, 24), c.line) << c.reactance;
     }
     EXPECT_EQ(screen.text(9, 57, 17), "INPUT IMPEDANCE =");
-    EXPECT_TRUE(colorsAre(screen, 9, 57, 17, tvx.colours.textColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 9, 57, 17, tvx.colours.textColor, 1));
 }
 
 // A design far off resonance reached 86241240 + j43717084 ohms, and the line ran over
@@ -73,8 +73,8 @@ TEST_F(ResultsBox, GainRatioAndArrayLengthLines) {
     EXPECT_EQ(screen.text(5, 53, 26), "FORWARD GAIN =   7.53 dBi ");
     EXPECT_EQ(screen.text(7, 53, 27), "F to B RATIO =  18.04 dB   ");
     EXPECT_EQ(screen.text(12, 53, 24), "ARRAY LENGTH =   6.34 m ");
-    EXPECT_TRUE(colorsAre(screen, 5, 53, 14, tvx.colours.textColor, 1));
-    EXPECT_TRUE(colorsAre(screen, 5, 67, 8, tvx.colours.dataColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 5, 53, 14, tvx.colours.textColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 5, 67, 8, tvx.colours.dataColor, 1));
     EXPECT_EQ(screen.text(25, 5, 14), " Ctrl+Q: Quit ");  // the bottom keys
 
     tvx.state.unitsFeet = 1;
@@ -107,7 +107,7 @@ TEST_F(ResultsBox, WorkingNoticeBlinksUntilTheKeyHelpReplacesIt) {
     tvx.run.bandUpperFrequency = 1;  // at most 1: still shown
     showWorkingNotice(tvx);
     EXPECT_EQ(screen.text(15, 52, 10), " Working! ");
-    EXPECT_TRUE(colorsAre(screen, 15, 52, 10, tvx.colours.promptColor + 16, 1));
+    EXPECT_TRUE(coloursAre(screen, 15, 52, 10, tvx.colours.promptColor + 16, 1));
     EXPECT_FALSE(screen.cursorVisible());
     tvx.run.bandUpperFrequency = 0;
     tvx.state.designReady = 1;
@@ -161,7 +161,7 @@ TEST_F(ResultsBox, DesignOutsideTheAnalysisGetsItsOwnMessage) {
     EXPECT_EQ(screen.text(18, 53, 24), "This design lies outside");
     EXPECT_EQ(screen.text(22, 52, 24), "   Any key continues... ");
     EXPECT_EQ(screen.text(15, 51, 12), repeated("─", 12));
-    EXPECT_TRUE(colorsAre(screen, 16, 59, 14, tvx.colours.promptColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 16, 59, 14, tvx.colours.promptColor, 1));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace tvx {
 namespace {
 
-using testing::colorsAre;
+using testing::coloursAre;
 using testing::textAt;
 
 class ScreenToolkit : public ::testing::Test {
@@ -32,7 +32,7 @@ TEST_F(ScreenToolkit, MainFrameAndBoxesSitInTheirRegions) {
     EXPECT_EQ(screen.text(3, 1, 1), "│");
     EXPECT_EQ(screen.text(23, 80, 1), "│");
     EXPECT_EQ(screen.rowText(25), "└" + repeated("─", 78) + "┘");
-    EXPECT_TRUE(colorsAre(screen, 25, 1, 80, tvx.colours.borderColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 25, 1, 80, tvx.colours.borderColor, 1));
     // The title is centred on row 1 in the title colour.
     const std::string title = screen.rowText(1);
     EXPECT_NE(title.find(" TVX "), std::string::npos);
@@ -75,7 +75,7 @@ TEST_F(ScreenToolkit, StatusLineShowsUnitsFoldedDipoleCompensationAndAdapter) {
         EXPECT_EQ(screen.text(24, 63, 3), tpr ? "Tpr" : "   ");
         EXPECT_EQ(screen.text(24, 68, 2), c.folded != 0 ? "FD" : "  ");
         EXPECT_EQ(screen.text(24, 72, 6), c.feet ? " Ft/in" : "Metric");
-        EXPECT_TRUE(colorsAre(screen, 24, 72, 6, tvx.colours.titleColor, 1));
+        EXPECT_TRUE(coloursAre(screen, 24, 72, 6, tvx.colours.titleColor, 1));
     }
 }
 
@@ -93,9 +93,9 @@ TEST_F(ScreenToolkit, BottomKeysAlternatePromptTextsAndBorderRuns) {
     const std::string line = " Ctrl+Q: Quit " + repeated("─", 6) + " Esc: Restart " +
                              repeated("─", 7) + " F1: Files " + repeated("─", 7) + " F2: Options ";
     EXPECT_EQ(textAt(screen, 25, 5, line), line);
-    EXPECT_TRUE(colorsAre(screen, 25, 5, 14, tvx.colours.promptColor, 1));
-    EXPECT_TRUE(colorsAre(screen, 25, 19, 6, tvx.colours.borderColor, 1));
-    EXPECT_TRUE(colorsAre(screen, 25, 25, 14, tvx.colours.promptColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 25, 5, 14, tvx.colours.promptColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 25, 19, 6, tvx.colours.borderColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 25, 25, 14, tvx.colours.promptColor, 1));
 }
 
 TEST_F(ScreenToolkit, KeyHelpDependsOnThePhaseOfTheForm) {
@@ -105,7 +105,7 @@ TEST_F(ScreenToolkit, KeyHelpDependsOnThePhaseOfTheForm) {
     EXPECT_EQ(screen.text(24, 1, 1), "├");
     EXPECT_EQ(screen.text(24, 50, 1), "┘");
     EXPECT_EQ(screen.text(24, 10, 30), " Enter the antenna parameters ");
-    EXPECT_TRUE(colorsAre(screen, 24, 10, 30, tvx.colours.promptColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 24, 10, 30, tvx.colours.promptColor, 1));
     EXPECT_EQ(screen.text(15, 67, 12), " F5: Mode M ");
 
     tvx.state.formRow = 5;
@@ -127,7 +127,7 @@ TEST_F(ScreenToolkit, KeyHelpDependsOnThePhaseOfTheForm) {
     EXPECT_EQ(screen.text(15, 52, 10), " F3: Plot ");
     EXPECT_EQ(screen.text(14, 52, 14), " F4: Optimize ");
     EXPECT_EQ(screen.text(14, 71, 8), " F6: BW ");
-    EXPECT_TRUE(colorsAre(screen, 14, 71, 8, tvx.colours.promptColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 14, 71, 8, tvx.colours.promptColor, 1));
 }
 
 TEST_F(ScreenToolkit, ModeIndicatorNamesTheEntryMode) {
@@ -139,7 +139,7 @@ TEST_F(ScreenToolkit, ModeIndicatorNamesTheEntryMode) {
         tvx.state.modeCode = c.mode;
         showModeIndicator(tvx);
         EXPECT_EQ(screen.text(15, 76, 3), c.shown) << c.mode;
-        EXPECT_TRUE(colorsAre(screen, 15, 76, 3, tvx.colours.dataColor, 1));
+        EXPECT_TRUE(coloursAre(screen, 15, 76, 3, tvx.colours.dataColor, 1));
     }
     tvx.commands.autoOption = "D";
     showModeIndicator(tvx);
@@ -167,8 +167,8 @@ TEST_F(ScreenToolkit, FileTitleCentresTheNameOnTheResultsBoxTop) {
     drawFileTitle(tvx, "YAGI");
     // 64 - (4 + 4) / 2 = 60
     EXPECT_EQ(screen.text(3, 60, 14), " YAGI.ANT ────");
-    EXPECT_TRUE(colorsAre(screen, 3, 60, 10, tvx.colours.titleColor, 1));
-    EXPECT_TRUE(colorsAre(screen, 3, 70, 4, tvx.colours.borderColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 3, 60, 10, tvx.colours.titleColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 3, 70, 4, tvx.colours.borderColor, 1));
     drawFileTitle(tvx, "");
     EXPECT_EQ(screen.text(3, 55, 12), repeated("─", 12));
 }
@@ -179,12 +179,12 @@ TEST_F(ScreenToolkit, MenuWithDisabledItemsShowsThemGreyed) {
     EXPECT_EQ(screen.text(17, 56, 16), " Get saved files");
     EXPECT_EQ(screen.text(19, 57, 15), "_ave this file ");
     EXPECT_EQ(screen.text(21, 57, 18), "_rint this file   ");
-    EXPECT_TRUE(colorsAre(screen, 19, 57, 15, tvx.colours.dimColor, 1));
-    EXPECT_TRUE(colorsAre(screen, 17, 56, 2, tvx.colours.highlightForeColor,
-                          tvx.colours.highlightBackColor));
-    EXPECT_TRUE(colorsAre(screen, 17, 58, 14, tvx.colours.textColor, 1));
-    EXPECT_TRUE(colorsAre(screen, 23, 56, 2, tvx.colours.highlightForeColor,
-                          tvx.colours.highlightBackColor));
+    EXPECT_TRUE(coloursAre(screen, 19, 57, 15, tvx.colours.dimColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 17, 56, 2, tvx.colours.highlightForeColor,
+                           tvx.colours.highlightBackColor));
+    EXPECT_TRUE(coloursAre(screen, 17, 58, 14, tvx.colours.textColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 23, 56, 2, tvx.colours.highlightForeColor,
+                           tvx.colours.highlightBackColor));
 }
 
 TEST_F(ScreenToolkit, PromptsAndPanelsAtTheirPlaces) {
@@ -197,8 +197,8 @@ TEST_F(ScreenToolkit, PromptsAndPanelsAtTheirPlaces) {
 
     showUnsavedWarning(tvx);
     EXPECT_EQ(screen.text(18, 53, 26), "WARNING! The current data ");
-    EXPECT_TRUE(colorsAre(screen, 18, 53, 8, tvx.colours.promptColor, 1));
-    EXPECT_TRUE(colorsAre(screen, 18, 61, 18, tvx.colours.titleColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 18, 53, 8, tvx.colours.promptColor, 1));
+    EXPECT_TRUE(coloursAre(screen, 18, 61, 18, tvx.colours.titleColor, 1));
     EXPECT_EQ(screen.text(20, 53, 26), "to save it now - or press ");
     EXPECT_EQ(screen.text(25, 2, 26), repeated("─", 26));
     EXPECT_EQ(screen.text(25, 28, 49), repeated("─", 49));
@@ -276,8 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScreenToolkit, NumberEntryFieldUsesTheHighlightColours) {
     keyboard.type("3").press(keys::Esc);
     numberEntry(tvx, "", 20, 30);
-    EXPECT_TRUE(colorsAre(screen, 20, 54, 10, tvx.colours.highlightForeColor,
-                          tvx.colours.highlightBackColor));
+    EXPECT_TRUE(coloursAre(screen, 20, 54, 10, tvx.colours.highlightForeColor,
+                           tvx.colours.highlightBackColor));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace tvx {
 namespace {
 
-using testing::colorsAre;
+using testing::coloursAre;
 using testing::expectPlaced;
 using testing::Placed;
 using testing::rowHolding;
@@ -27,11 +27,11 @@ TEST(BalunCalculator, ShowsStubLengthsInFeetAndInches) {
     EXPECT_EQ(s.text(19, 14, 29), "LENGTH of Sx =  17 Ft  3.9 In");
     EXPECT_EQ(s.text(19, 50, 29), "LENGTH of Lx =  22 Ft 10.4 In");
     for (int column : {14, 50}) {
-        EXPECT_TRUE(colorsAre(s, 19, column, 14, 3, 1));       // label
-        EXPECT_TRUE(colorsAre(s, 19, column + 14, 5, 15, 1));  // feet
-        EXPECT_TRUE(colorsAre(s, 19, column + 19, 2, 3, 1));   // "Ft"
-        EXPECT_TRUE(colorsAre(s, 19, column + 21, 6, 15, 1));  // inches
-        EXPECT_TRUE(colorsAre(s, 19, column + 27, 2, 3, 1));   // "In"
+        EXPECT_TRUE(coloursAre(s, 19, column, 14, 3, 1));       // label
+        EXPECT_TRUE(coloursAre(s, 19, column + 14, 5, 15, 1));  // feet
+        EXPECT_TRUE(coloursAre(s, 19, column + 19, 2, 3, 1));   // "Ft"
+        EXPECT_TRUE(coloursAre(s, 19, column + 21, 6, 15, 1));  // inches
+        EXPECT_TRUE(coloursAre(s, 19, column + 27, 2, 3, 1));   // "In"
     }
     EXPECT_EQ(s.text(25, 29, 26), "Press any key for menu....");
 }
@@ -64,10 +64,10 @@ TEST(BalunCalculator, MonochromeShowsValuesInYellowOnBlack) {
     program.choose("B", "14.2").answer(".66");
     EXPECT_FALSE(program.run(true));
     const TextScreen& s = program.screen;
-    EXPECT_TRUE(colorsAre(s, 19, 28, 5, 14, 0));
-    EXPECT_TRUE(colorsAre(s, 19, 35, 6, 14, 0));
-    EXPECT_TRUE(colorsAre(s, 19, 14, 14, 3, 0));
-    EXPECT_TRUE(colorsAre(s, 3, 1, 80, 7, 0));
+    EXPECT_TRUE(coloursAre(s, 19, 28, 5, 14, 0));
+    EXPECT_TRUE(coloursAre(s, 19, 35, 6, 14, 0));
+    EXPECT_TRUE(coloursAre(s, 19, 14, 14, 3, 0));
+    EXPECT_TRUE(coloursAre(s, 3, 1, 80, 7, 0));
 }
 
 TEST(CableCalculators, EmptyVelocityFactorGoesStraightToPressAnyKey) {

@@ -7,7 +7,7 @@
 namespace tvx {
 namespace {
 
-using testing::colorsAre;
+using testing::coloursAre;
 using testing::UtilitiesRun;
 
 class FeedlineCalculator : public ::testing::Test {
@@ -26,12 +26,12 @@ TEST_F(FeedlineCalculator, ShowsHeadingVelocityFactorAndQuarterAndHalfWave) {
     EXPECT_EQ(s.text(8, 13, 55), "CALCULATED FOR FEEDLINES WITH A VELOSITY FACTOR OF .66 ");
     EXPECT_EQ(s.text(10, 8, 63), "1/4 WAVELENGTH =   11.43 Ft        1/2 WAVELENGTH =   22.87 Ft ");
     for (int column : {8, 43}) {
-        EXPECT_TRUE(colorsAre(s, 10, column, 17, 3, 1));
-        EXPECT_TRUE(colorsAre(s, 10, column + 17, 8, 15, 1));
-        EXPECT_TRUE(colorsAre(s, 10, column + 25, 2, 3, 1));
+        EXPECT_TRUE(coloursAre(s, 10, column, 17, 3, 1));
+        EXPECT_TRUE(coloursAre(s, 10, column + 17, 8, 15, 1));
+        EXPECT_TRUE(coloursAre(s, 10, column + 25, 2, 3, 1));
     }
     EXPECT_EQ(s.text(12, 25, 31), "CORRECT FEEDLINE LENGTHS ARE...");
-    EXPECT_TRUE(colorsAre(s, 12, 25, 31, 7, 1));
+    EXPECT_TRUE(coloursAre(s, 12, 25, 31, 7, 1));
 }
 
 TEST_F(FeedlineCalculator, PlacesTheFifteenMultiplesRowByRow) {
@@ -44,8 +44,8 @@ TEST_F(FeedlineCalculator, PlacesTheFifteenMultiplesRowByRow) {
     for (int n = 0; n < 15; ++n) {
         const int row = rows[n / 3], column = columns[n % 3];
         EXPECT_EQ(s.text(row, column, 11), std::string(multiples[n]) + " Ft.") << n + 1;
-        EXPECT_TRUE(colorsAre(s, row, column, 7, 15, 1)) << n + 1;
-        EXPECT_TRUE(colorsAre(s, row, column + 7, 4, 3, 1)) << n + 1;
+        EXPECT_TRUE(coloursAre(s, row, column, 7, 15, 1)) << n + 1;
+        EXPECT_TRUE(coloursAre(s, row, column + 7, 4, 3, 1)) << n + 1;
     }
     for (int row : {15, 17, 19, 21})
         EXPECT_TRUE(testing::rowIsBlank(s, row)) << row;

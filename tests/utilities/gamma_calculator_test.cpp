@@ -7,7 +7,7 @@
 namespace tvx {
 namespace {
 
-using testing::colorsAre;
+using testing::coloursAre;
 using testing::expectPlaced;
 using testing::Placed;
 using testing::rowHolding;
@@ -45,16 +45,16 @@ TEST(GammaCalculator, ValuesInInputColourLabelsAndUnitsInCyan) {
     EXPECT_FALSE(program.run());
     const TextScreen& s = program.screen;
     for (int row : {13, 15}) {
-        EXPECT_TRUE(colorsAre(s, row, 3, 18, 3, 1));
-        EXPECT_TRUE(colorsAre(s, row, 21, 2, 15, 1));
-        EXPECT_TRUE(colorsAre(s, row, 23, 3, 3, 1));
-        EXPECT_TRUE(colorsAre(s, row, 26, 4, 15, 1));
-        EXPECT_TRUE(colorsAre(s, row, 30, 3, 3, 1));
+        EXPECT_TRUE(coloursAre(s, row, 3, 18, 3, 1));
+        EXPECT_TRUE(coloursAre(s, row, 21, 2, 15, 1));
+        EXPECT_TRUE(coloursAre(s, row, 23, 3, 3, 1));
+        EXPECT_TRUE(coloursAre(s, row, 26, 4, 15, 1));
+        EXPECT_TRUE(coloursAre(s, row, 30, 3, 3, 1));
     }
-    EXPECT_TRUE(colorsAre(s, 17, 3, 20, 3, 1));
-    EXPECT_TRUE(colorsAre(s, 17, 23, 7, 15, 1));
-    EXPECT_TRUE(colorsAre(s, 17, 30, 3, 3, 1));
-    EXPECT_TRUE(colorsAre(s, 5, 22, 35, 3, 1));
+    EXPECT_TRUE(coloursAre(s, 17, 3, 20, 3, 1));
+    EXPECT_TRUE(coloursAre(s, 17, 23, 7, 15, 1));
+    EXPECT_TRUE(coloursAre(s, 17, 30, 3, 3, 1));
+    EXPECT_TRUE(coloursAre(s, 5, 22, 35, 3, 1));
 }
 
 TEST(GammaCalculator, DrawsTheElementRodAndFeedLineWithTheirLabels) {

@@ -9,7 +9,7 @@
 namespace tvx {
 namespace {
 
-using testing::colorsAre;
+using testing::coloursAre;
 using testing::rowIsBlank;
 using testing::UtilitiesRun;
 
@@ -28,7 +28,7 @@ std::string rule(int length) {
 
 void expectMenu(const TextScreen& s, const Palette& p) {
     EXPECT_EQ(s.text(21, 33, 17), "ANTENNA UTILITIES");
-    EXPECT_TRUE(colorsAre(s, 21, 33, 17, p.text, p.back));
+    EXPECT_TRUE(coloursAre(s, 21, 33, 17, p.text, p.back));
     EXPECT_EQ(s.text(3, 20, 42), "┌" + rule(2) + " Menu Options " + rule(24) + "┐");
     for (int row = 4; row <= 12; ++row) {
         EXPECT_EQ(s.text(row, 20, 1), "│") << row;
@@ -47,12 +47,12 @@ void expectMenu(const TextScreen& s, const Palette& p) {
          {Item{7, 25, " B", "aluns (co-ax) "}, Item{9, 25, " G", "amma match    "},
           Item{7, 43, " F", "eedline Calc  "}, Item{9, 43, " E", "xit program   "}}) {
         EXPECT_EQ(s.text(item.row, item.column, 2), item.hot);
-        EXPECT_TRUE(colorsAre(s, item.row, item.column, 2, 0, 7));
+        EXPECT_TRUE(coloursAre(s, item.row, item.column, 2, 0, 7));
         EXPECT_EQ(s.text(item.row, item.column + 2, 14), item.rest);
-        EXPECT_TRUE(colorsAre(s, item.row, item.column + 2, 14, p.input, p.back));
+        EXPECT_TRUE(coloursAre(s, item.row, item.column + 2, 14, p.input, p.back));
     }
     EXPECT_FALSE(rowIsBlank(s, 24));  // the notice
-    EXPECT_TRUE(colorsAre(s, 1, 1, 80, p.text, p.back));
+    EXPECT_TRUE(coloursAre(s, 1, 1, 80, p.text, p.back));
     EXPECT_FALSE(s.cursorVisible());
 }
 
@@ -89,7 +89,7 @@ TEST(UtilitiesMenu, ExitAndCtrlCLeaveAClearedGreyOnBlackScreen) {
         EXPECT_TRUE(program.run()) << way[0] << way[1];
         for (int row = 1; row <= TextScreen::kRows; ++row) {
             EXPECT_TRUE(rowIsBlank(program.screen, row)) << row;
-            EXPECT_TRUE(colorsAre(program.screen, row, 1, 80, 7, 0));
+            EXPECT_TRUE(coloursAre(program.screen, row, 1, 80, 7, 0));
         }
         EXPECT_TRUE(program.keyboard.empty());
     }
@@ -125,7 +125,7 @@ TEST(UtilitiesMenu, ResultScreenWaitsForAKeyThenShowsTheMenuAgain) {
     program.choose("G", "14.2");
     EXPECT_FALSE(program.run());
     EXPECT_EQ(program.screen.text(25, 29, 26), "Press any key for menu....");
-    EXPECT_TRUE(colorsAre(program.screen, 25, 29, 26, 7, 1));
+    EXPECT_TRUE(coloursAre(program.screen, 25, 29, 26, 7, 1));
 
     UtilitiesRun again;
     again.choose("G", "14.2").keyboard.type("x");
@@ -149,7 +149,7 @@ TEST(UtilitiesMenu, FrequencyCaptionIsCentredOnItsTemplate) {
         if (std::string(c.item) == "F") program.answer(".66");
         EXPECT_FALSE(program.run());
         EXPECT_EQ(program.screen.text(c.row, 21, 37), std::string(" ") + c.caption + " ");
-        EXPECT_TRUE(colorsAre(program.screen, c.row, 22, 35, 3, 1));
+        EXPECT_TRUE(coloursAre(program.screen, c.row, 22, 35, 3, 1));
     }
 }
 

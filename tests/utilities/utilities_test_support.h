@@ -42,8 +42,8 @@ struct UtilitiesRun {
 };
 
 // Every cell from column to column + length - 1 has these colours.
-inline ::testing::AssertionResult colorsAre(const TextScreen& screen, int row, int column,
-                                            int length, int foreground, int background) {
+inline ::testing::AssertionResult coloursAre(const TextScreen& screen, int row, int column,
+                                             int length, int foreground, int background) {
     for (int c = column; c < column + length; ++c) {
         const Cell& cell = screen.cell(row, c);
         if (cell.foreground != foreground || cell.background != background)
@@ -72,7 +72,7 @@ inline void expectPlaced(const TextScreen& screen, std::initializer_list<Placed>
                          int colouredCells, int foreground, int background) {
     for (const Placed& p : texts) {
         EXPECT_EQ(textAt(screen, p.row, p.column, p.text), p.text);
-        EXPECT_TRUE(colorsAre(screen, p.row, p.column, colouredCells, foreground, background))
+        EXPECT_TRUE(coloursAre(screen, p.row, p.column, colouredCells, foreground, background))
             << p.text;
     }
 }

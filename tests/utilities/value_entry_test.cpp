@@ -11,13 +11,13 @@
 namespace tvx {
 namespace {
 
-using testing::colorsAre;
+using testing::coloursAre;
 
 class ValueEntry : public ::testing::Test {
   protected:
     TextScreen screen;
     ScriptedKeyboard keyboard;
-    Utilities utilities{screen, keyboard, false, utilityColors(false)};
+    Utilities utilities{screen, keyboard, false, utilityColours(false)};
 
     std::string enter() { return enterValue(utilities, "the operating frequency "); }
     void press(const std::vector<std::string>& keys) {
@@ -62,11 +62,11 @@ TEST_F(ValueEntry, DrawsPromptHintAndTypedTextInTheirColours) {
     keyboard.type("14.2");
     EXPECT_THROW(enter(), ScriptExhausted);
     EXPECT_EQ(screen.text(24, 38, 5), "[Esc]");
-    EXPECT_TRUE(colorsAre(screen, 24, 38, 5, 15, 1));
+    EXPECT_TRUE(coloursAre(screen, 24, 38, 5, 15, 1));
     EXPECT_EQ(screen.text(5, 13, 30), "ENTER the operating frequency ");
-    EXPECT_TRUE(colorsAre(screen, 5, 13, 30, 7, 1));
+    EXPECT_TRUE(coloursAre(screen, 5, 13, 30, 7, 1));
     EXPECT_EQ(screen.text(5, 44, 5), "14.2 ");
-    EXPECT_TRUE(colorsAre(screen, 5, 44, 4, 15, 1));
+    EXPECT_TRUE(coloursAre(screen, 5, 44, 4, 15, 1));
     EXPECT_TRUE(screen.cursorVisible());
     EXPECT_EQ(screen.cursorRow(), 5);
     EXPECT_EQ(screen.cursorColumn(), 48);

@@ -2,7 +2,7 @@
 
 namespace tvx {
 
-UtilityColors utilityColors(bool monochrome) {
+UtilityColours utilityColours(bool monochrome) {
     if (monochrome)
         return {.utilTextColor = 7,
                 .utilBackColor = 0,
