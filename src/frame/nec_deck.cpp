@@ -100,7 +100,7 @@ std::vector<Wire> wiresOf(const Design& design, int segments) {
                          static_cast<double>(design.elementDiameter[i]) * 0.0005});
     }
     if (design.foldedDipole != 0) {
-        const Wire& fed = wires[1];
+        const Wire fed = wires[1];  // a copy: the pushes below move the vector
         const double lift = static_cast<double>(design.foldSeparation) * 0.001;
         Wire upper = fed;
         upper.tag = n + 1;
