@@ -51,10 +51,12 @@ std::string designFault(const Tvx& tvx) {
         finite = finite && std::isfinite(t);
     if (!finite) return "a design value is not finite";
     if (d.directorCount < 0 || d.directorCount > 15) return "director count out of 0..15";
-    // A design the program would save (ready, with a reflector spacing) holds only values
-    // a design file may hold. The ready flag alone says only that an analysis was tried:
-    // an automatic design the analysis refused can be ready with blank lengths.
-    const bool savable = tvx.state.designReady != 0 && d.elementPosition[2] != 0;
+    // A design the program would save (ready, with a frequency, a reflector diameter and
+    // a reflector spacing) holds only values a design file may hold. The ready flag alone
+    // says only that an analysis was tried: an automatic design the analysis refused can
+    // be ready with blank lengths or diameters, and the save dialog refuses it.
+    const bool savable = tvx.state.designReady != 0 && d.elementPosition[2] != 0 &&
+                         d.frequency != 0 && d.elementDiameter[1] != 0;
     if (savable && tvx.state.unitsFeet == 0 && tvx.run.optimizeMode == 0)
         if (auto fault = designValueFault(d)) return "ready design: " + *fault;
     return "";
