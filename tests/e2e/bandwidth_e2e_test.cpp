@@ -14,17 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path folderWithDesign() {
-    const auto dir = folderWithYagi3("tvx-bandwidth");
-    fs::create_directories(dir / "shots");
-    return dir;
-}
-
 TEST(BandwidthEndToEnd, F6TableGGraphAndEscBackToTheMainScreen) {
-    const auto dir = folderWithDesign();
-    const fs::path shots = dir / "shots";
-    TmuxPane pane(shellQuote(binary("tvx")), dir,
-                  {"TVX_GRAPHICS=symbols", "TVX_SNAPSHOTS=" + shots.string()});
+    const SnapshotFolder folder = snapshotFolder("tvx-bandwidth");
+    const fs::path& dir = folder.dir;
+    const fs::path& shots = folder.shots;
+    TmuxPane pane(shellQuote(binary("tvx")), dir, folder.env());
     ASSERT_NO_FATAL_FAILURE(startDesigner(pane));
     ASSERT_NO_FATAL_FAILURE(loadDesign(pane, "YAGI3"));
 

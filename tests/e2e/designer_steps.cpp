@@ -72,6 +72,13 @@ double numberAfter(const std::string& row, const std::string& label) {
     return at == std::string::npos ? -1e9 : std::atof(row.c_str() + at + label.size());
 }
 
+SnapshotFolder snapshotFolder(const std::string& name) {
+    SnapshotFolder folder{folderWithYagi3(name), {}};
+    folder.shots = folder.dir / "shots";
+    std::filesystem::create_directories(folder.shots);
+    return folder;
+}
+
 bool waitForSnapshots(const TmuxPane& pane, const std::filesystem::path& shots, int count) {
     for (int i = 0; i < 100; ++i) {
         int written = 0;
@@ -81,6 +88,13 @@ bool waitForSnapshots(const TmuxPane& pane, const std::filesystem::path& shots, 
         pane.waitForQuiet(50, 100);
     }
     return false;
+}
+
+std::filesystem::path firstSnapshot(const TmuxPane& pane, const std::filesystem::path& shots) {
+    if (!waitForSnapshots(pane, shots, 1)) return {};
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+        if (entry.path().extension() == ".png") return entry.path();
+    return {};
 }
 
 void quit(const TmuxPane& pane, bool changed) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "e2e/tmux_pane.h"
 
@@ -18,6 +19,17 @@ extern const char* const kYagi3;
 std::filesystem::path preparedFolder(const std::string& name);
 // The same with the design YAGI3.ANT (kYagi3) in it.
 std::filesystem::path folderWithYagi3(const std::string& name);
+
+// A folder with YAGI3.ANT and an empty folder "shots", and the environment under which
+// tvx draws its plots as symbols and writes each one into "shots" as a PNG.
+struct SnapshotFolder {
+    std::filesystem::path dir;
+    std::filesystem::path shots;
+    std::vector<std::string> env() const {
+        return {"TVX_GRAPHICS=symbols", "TVX_SNAPSHOTS=" + shots.string()};
+    }
+};
+SnapshotFolder snapshotFolder(const std::string& name);
 
 // Passes the start-up notice; the Select Mode menu waits.
 void startDesigner(const TmuxPane& pane);
@@ -37,6 +49,8 @@ double numberAfter(const std::string& row, const std::string& label);
 // Waits until the designer has written at least `count` PNG snapshots into `shots`
 // (the folder TVX_SNAPSHOTS names).
 bool waitForSnapshots(const TmuxPane& pane, const std::filesystem::path& shots, int count);
+// The first snapshot written, once there is one; empty when none came.
+std::filesystem::path firstSnapshot(const TmuxPane& pane, const std::filesystem::path& shots);
 
 // Ctrl+Q, Y and the end of the program; a changed design passes the unsaved-data
 // warning without saving.

@@ -18,12 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path folderWithDesign() {
-    const auto dir = folderWithYagi3("tvx-reports");
-    fs::create_directories(dir / "shots");
-    return dir;
-}
-
 std::string fileText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -39,25 +33,16 @@ bool waitForReports(const TmuxPane& pane, const fs::path& file, long reports) {
     return false;
 }
 
-fs::path firstSnapshot(const TmuxPane& pane, const fs::path& shots) {
-    for (int i = 0; i < 100; ++i) {
-        for (const auto& entry : fs::directory_iterator(shots))
-            if (entry.path().extension() == ".png") return entry.path();
-        pane.waitForQuiet(50, 100);
-    }
-    return {};
-}
-
 void loadYagi(const TmuxPane& pane) {
     ASSERT_NO_FATAL_FAILURE(startDesigner(pane));
     ASSERT_NO_FATAL_FAILURE(loadDesign(pane, "YAGI3"));
 }
 
 TEST(ReportsAndViewEndToEnd, FilePAppendsTheSheetAndOptionsVShowsTheView) {
-    const auto dir = folderWithDesign();
-    const fs::path shots = dir / "shots";
-    TmuxPane pane(shellQuote(binary("tvx")), dir,
-                  {"TVX_GRAPHICS=symbols", "TVX_SNAPSHOTS=" + shots.string()});
+    const SnapshotFolder folder = snapshotFolder("tvx-reports");
+    const fs::path& dir = folder.dir;
+    const fs::path& shots = folder.shots;
+    TmuxPane pane(shellQuote(binary("tvx")), dir, folder.env());
     loadYagi(pane);
 
     for (long report = 1; report <= 2; ++report) {
@@ -103,7 +88,7 @@ TEST(ReportsAndViewEndToEnd, FilePAppendsTheSheetAndOptionsVShowsTheView) {
 
 // A printer command that fails: "Printer Error" until a key, then the program goes on.
 TEST(ReportsAndViewEndToEnd, APrinterThatFailsSaysSoAndTheProgramGoesOn) {
-    const auto dir = folderWithDesign();
+    const auto dir = folderWithYagi3("tvx-reports");
     TmuxPane pane(shellQuote(binary("tvx")), dir, {"TVX_PRINTER=|exit 3"});
     loadYagi(pane);
     pane.sendKeys("F1");
