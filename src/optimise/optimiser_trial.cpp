@@ -24,7 +24,9 @@ void judgeKey(Tvx& tvx) {
 
 bool runAnalysis(Tvx& tvx) {
     const AnalysisOutcome outcome = reanalyze(tvx);
-    ++tvx.optimiser.analysisCount;
+    OptimiserState& opt = tvx.optimiser;
+    ++opt.analysisCount;
+    if (opt.analysisCount - opt.runStartCount >= kRunAnalysisBound) opt.abortHeld = true;
     judgeKey(tvx);
     return outcome == AnalysisOutcome::analysed;
 }
@@ -43,6 +45,10 @@ bool stepValue(Tvx& tvx, float& value, double change) {
     value = before;
     tvx.design.elementPosition = positions;
     return false;
+}
+
+void startRunCount(Tvx& tvx) {
+    tvx.optimiser.runStartCount = tvx.optimiser.analysisCount;
 }
 
 bool abortRequested(const Tvx& tvx) {

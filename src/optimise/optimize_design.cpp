@@ -3,6 +3,7 @@
 #include "corrections/taper_compensation.h"
 #include "optimise/optimiser_menus.h"
 #include "optimise/optimiser_rules.h"
+#include "optimise/optimiser_trial.h"
 #include "optimise/progress_display.h"
 #include "optimise/search_routines.h"
 #include "platform/keys.h"
@@ -29,6 +30,7 @@ void prepareRun(Tvx& tvx) {
     screenOf(tvx).setColour(tvx.colours.promptColor, tvx.colours.backgroundColor);
     screenOf(tvx).printAt(25, 36, " Esc: Abort ");
     setStartValues(tvx.optimiser, tvx.run, tvx.design);
+    startRunCount(tvx);
     useColour(tvx, tvx.colours.titleColor);
 }
 

@@ -29,6 +29,8 @@ struct OptimiserState {
     // Analyses made by the optimisers since program start: the loops without a bound
     // of their own measure their length in it.
     std::uint64_t analysisCount = 0;
+    // analysisCount when the running optimisation started: the whole run is bounded too.
+    std::uint64_t runStartCount = 0;
 };
 
 }  // namespace tvx

@@ -7,6 +7,7 @@
 
 #include "frame/menu_test_support.h"
 #include "optimise/optimiser_menus.h"
+#include "optimise/optimiser_trial.h"
 #include "optimise/optimize_design.h"
 #include "optimiser_test_support.h"
 
@@ -214,6 +215,29 @@ TEST(OptimizeDesign, EscDuringALongRunEndsItWithTheFedElementResonant) {
     EXPECT_TRUE(oneMoment);
     EXPECT_LT(std::abs(run.results().feedReactance), 0.1f);
     EXPECT_EQ(run.keyboard.remaining(), 1u);  // the bandwidth menu never came
+}
+
+// A 14.2 MHz design analysed at 534 MHz: the fed element, many wavelengths long, never
+// comes within 0.05 ohm of resonance, so every pass of the front-to-back search spends
+// the whole bound of the resonance loop, and the Average bandwidth stage went on for
+// millions of analyses. The run ends at its own bound as Esc ends it.
+TEST(OptimizeDesign, ARunThatReachesItsBoundEndsAsEscEndsIt) {
+    OptimiserRun run(1);
+    run.tvx.design.frequency = 534;
+    analyzeDesign(run.tvx);
+    bool oneMoment = false;
+    run.keyboard.onRead = [&] {
+        oneMoment = oneMoment || run.screen.text(23, 56, 20) == "ONE MOMENT PLEASE...";
+    };
+    run.keyboard.emergencyRead = 2 * kRunAnalysisBound;
+    run.keyboard.type("BA");
+    optimizeDesign(run.tvx);
+    EXPECT_FALSE(run.keyboard.emergencyUsed);
+    EXPECT_GE(run.analyses(), kRunAnalysisBound);
+    EXPECT_LT(run.analyses(), kRunAnalysisBound + 2 * kLoopAnalysisBound);
+    EXPECT_TRUE(oneMoment);
+    EXPECT_EQ(run.tvx.design.frequency, 534);
+    EXPECT_TRUE(std::isfinite(run.results().forwardGain));
 }
 
 TEST(OptimiserEnding, SharedDiameterLabelShowsTheReflectorAgain) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "optimise/optimiser_trial.h"
 #include "platform/keyboard.h"
 
 namespace tvx::soak {
@@ -20,8 +21,9 @@ class RunawayLoop : public std::runtime_error {
 class CheckingKeyboard : public Keyboard {
   public:
     // Look-ups of a pending key allowed between two key reads: every analysis of an
-    // optimiser looks once, and the longest optimisation stays far below this.
-    static constexpr long kPendingBound = 2'000'000;
+    // optimiser looks once; a run ends at its bound of analyses, then resonates the fed
+    // element (a loop of its own bound) and runs its ending.
+    static constexpr long kPendingBound = long(kRunAnalysisBound + 2 * kLoopAnalysisBound);
 
     CheckingKeyboard(ScriptedKeyboard& script, std::function<void()> check)
         : script_(script), check_(std::move(check)) {}
