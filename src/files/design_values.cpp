@@ -26,7 +26,6 @@ struct Item {
     float feet;
     Kind kind;
     const ValueLimits* limits;  // nothing: any value that stays a number
-    bool zeroAllowed = false;   // the reflector spacing of a file that ends there
 };
 
 bool withinFeet(double value, double low, double high) {
@@ -40,7 +39,11 @@ double feetMaximum(const ValueLimits& limits) {
 bool acceptable(const Item& item) {
     if (!std::isfinite(item.metric) || !std::isfinite(item.feet)) return false;
     if (item.limits == nullptr) return true;
-    if (item.zeroAllowed && item.metric == 0) return true;
+    // A length or spacing of 0 is a field never entered: the form holds it so and shows
+    // it blank. A design can be complete with such a field (a mode changed in the middle
+    // of the first pass, an automatic design the analysis refused); the analysis refuses
+    // it until it is entered, and its file must load for that like any other.
+    if (item.kind == Kind::length && item.metric == 0) return true;
     const ValueLimits& l = *item.limits;
     if (item.metric >= l.min && item.metric <= l.max) return true;
     return item.kind != Kind::frequency && withinFeet(item.feet, l.min, feetMaximum(l));
@@ -99,7 +102,7 @@ std::vector<Item> itemsOf(const Design& m, const Design& f) {
         items.push_back({elementName(d + 2) + " spacing", m.directorSpacing[d],
                          f.directorSpacing[d], Kind::length, &kSpacingLimits});
     items.push_back({"reflector spacing", m.elementPosition[2], f.elementPosition[2], Kind::length,
-                     &kSpacingLimits, true});
+                     &kSpacingLimits});
     items.push_back(
         {"fold separation", m.foldSeparation, f.foldSeparation, Kind::diameter, nullptr});
     items.push_back(

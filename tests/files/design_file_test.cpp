@@ -264,6 +264,8 @@ TEST(DesignFile, ValuesNoDesignMayHoldAreRefusedAndNamed) {
         {"boom compensation beyond feet", file("14.2", "25", "10.5", "9.3", "3.2", "3.2", "3E+38"),
          "boom compensation 3E+38 m is too large to convert to feet and inches"},
         {"no reflector spacing", file("14.2", "25", "10.5", "9.3", "3.2", "0"), nullptr},
+        // Lengths and spacings never entered, as a design the analysis refused is saved.
+        {"blank lengths", file("14.2", "25", "0", "0", "0", "3.2"), nullptr},
         // Values typed at the limits in feet and inches: 360 ft, 180 ft, 432 in, .001 ft.
         {"feet maxima", file("14.2", "10972.8", "109.728", "109.728", "54.864", "54.864"), nullptr},
         {"feet minimum", file("14.2", "25", ".0003048", "9.3", ".0003048", "3.2"), nullptr},
