@@ -1,8 +1,9 @@
 // The whole designer from start-up on the in-memory screen, driven by thousands of
-// random key scripts. Before every key: the design finite and, once ready, within its
-// fields' limits; the screen's frame intact whenever the main screen is up; and no loop
-// that polls for keys without end. A crash or sanitizer report ends the run after the
-// seed line "soak: seed N" of the failing script.
+// random key scripts. Before every key: the design finite and within its fields' limits
+// (a field not entered yet holds 0), and a savable design one whose file loads again;
+// the screen's frame intact whenever the main screen is up; and no loop that polls for
+// keys without end. A crash or sanitizer report ends the run after the seed line
+// "soak: seed N" of the failing script.
 //
 //   TVX_SOAK_SCRIPTS=N   scripts to run (default 1000)
 //   TVX_SOAK_SECONDS=S   run scripts for S seconds instead (scripts/soak.sh)
@@ -20,6 +21,7 @@
 #include "files/design_values.h"
 #include "frame/tvx_program.h"
 #include "key_scripts.h"
+#include "model/units.h"
 #include "platform/graphics_display.h"
 #include "platform/graphics_presenter.h"
 #include "platform/keyboard.h"
@@ -51,14 +53,21 @@ std::string designFault(const Tvx& tvx) {
         finite = finite && std::isfinite(t);
     if (!finite) return "a design value is not finite";
     if (d.directorCount < 0 || d.directorCount > 15) return "director count out of 0..15";
-    // A design the program would save (ready, with a frequency, a reflector diameter and
-    // a reflector spacing) holds only values a design file may hold. The ready flag alone
-    // says only that an analysis was tried: an automatic design the analysis refused can
-    // be ready with blank lengths or diameters, and the save dialog refuses it.
-    const bool savable = tvx.state.designReady != 0 && d.elementPosition[2] != 0 &&
-                         d.frequency != 0 && d.elementDiameter[1] != 0;
-    if (savable && tvx.state.unitsFeet == 0 && tvx.run.optimizeMode == 0)
-        if (auto fault = designValueFault(d)) return "ready design: " + *fault;
+    if (tvx.run.optimizeMode != 0) return "";  // an optimiser's trial values
+    Design metric = d;
+    if (tvx.state.unitsFeet != 0) convertToMetric(metric);
+    // A design the program would save (ready, with a frequency and a reflector diameter)
+    // holds only values its file may hold, so that the file loads again.
+    const bool savable =
+        tvx.state.designReady != 0 && d.frequency != 0 && d.elementDiameter[1] != 0;
+    if (savable)
+        if (auto fault = designValueFault(metric)) return "savable design: " + *fault;
+    // Any design, complete or not, holds in each field a value the form accepts or 0 (a
+    // field not entered yet); a blank frequency or diameter gets a valid value for this.
+    if (metric.frequency == 0) metric.frequency = 14.2f;
+    for (float& diameter : metric.elementDiameter)
+        if (diameter == 0) diameter = 25;
+    if (auto fault = designValueFault(metric)) return "design: " + *fault;
     return "";
 }
 
