@@ -39,11 +39,12 @@ double feetMaximum(const ValueLimits& limits) {
 bool acceptable(const Item& item) {
     if (!std::isfinite(item.metric) || !std::isfinite(item.feet)) return false;
     if (item.limits == nullptr) return true;
-    // A length or spacing of 0 is a field never entered: the form holds it so and shows
-    // it blank. A design can be complete with such a field (a mode changed in the middle
-    // of the first pass, an automatic design the analysis refused); the analysis refuses
+    // A length, spacing or diameter of 0 is a field never entered (the form holds it so
+    // and shows it blank) or cleared (the analysis clears a fed element too thick for
+    // its folded dipole). A complete design can hold one: a mode changed in the middle
+    // of the first pass, an automatic design the analysis refused. The analysis refuses
     // it until it is entered, and its file must load for that like any other.
-    if (item.kind == Kind::length && item.metric == 0) return true;
+    if (item.kind != Kind::frequency && item.metric == 0) return true;
     const ValueLimits& l = *item.limits;
     if (item.metric >= l.min && item.metric <= l.max) return true;
     return item.kind != Kind::frequency && withinFeet(item.feet, l.min, feetMaximum(l));

@@ -1,7 +1,7 @@
 // The values a design file may hold: those the form accepts, in metric or in feet and
-// inches, a length or spacing also 0 (a field never entered), and nothing that stops
-// being a number when converted to the other units. Loading a design and `tvx --analyze`
-// both refuse a file holding anything else.
+// inches, also 0 for a length, spacing or diameter (a field not entered), and nothing
+// that stops being a number when converted to the other units. Loading a design and
+// `tvx --analyze` both refuse a file holding anything else.
 #pragma once
 
 #include <optional>

@@ -249,8 +249,8 @@ TEST(DesignFile, ValuesNoDesignMayHoldAreRefusedAndNamed) {
         {"frequency 1000", file("1000", "25", "10.5", "9.3", "3.2", "3.2"),
          "frequency 1000 MHz is outside 1.5 to 999.999 MHz"},
         {"frequency 1", file("1", "25", "10.5", "9.3", "3.2", "3.2"), "frequency 1 MHz"},
-        {"zero diameter", file("14.2", "0", "10.5", "9.3", "3.2", "3.2"),
-         "reflector diameter 0 mm"},
+        {"negative diameter", file("14.2", "-25", "10.5", "9.3", "3.2", "3.2"),
+         "reflector diameter -25 mm"},
         // .005 m is .0164 ft, a director length the form takes in feet; .002 m is not.
         {"director long enough in feet", file("14.2", "25", "10.5", ".005", "3.2", "3.2"), nullptr},
         {"director too short", file("14.2", "25", "10.5", ".002", "3.2", "3.2"),
@@ -264,8 +264,9 @@ TEST(DesignFile, ValuesNoDesignMayHoldAreRefusedAndNamed) {
         {"boom compensation beyond feet", file("14.2", "25", "10.5", "9.3", "3.2", "3.2", "3E+38"),
          "boom compensation 3E+38 m is too large to convert to feet and inches"},
         {"no reflector spacing", file("14.2", "25", "10.5", "9.3", "3.2", "0"), nullptr},
-        // Lengths and spacings never entered, as a design the analysis refused is saved.
+        // Fields not entered (or cleared by the analysis), as a design it refused is saved.
         {"blank lengths", file("14.2", "25", "0", "0", "0", "3.2"), nullptr},
+        {"blank diameter", file("14.2", "0", "10.5", "9.3", "3.2", "3.2"), nullptr},
         // Values typed at the limits in feet and inches: 360 ft, 180 ft, 432 in, .001 ft.
         {"feet maxima", file("14.2", "10972.8", "109.728", "109.728", "54.864", "54.864"), nullptr},
         {"feet minimum", file("14.2", "25", ".0003048", "9.3", ".0003048", "3.2"), nullptr},
