@@ -7,6 +7,7 @@
 #include "optimise/progress_display.h"
 #include "optimise/search_routines.h"
 #include "platform/keys.h"
+#include "platform/restore_on_unwind.h"
 #include "screen/screen_toolkit.h"
 
 namespace tvx {
@@ -117,6 +118,9 @@ void runChoice(Tvx& tvx) {
 }  // namespace
 
 OptimiseEnd optimizeDesign(Tvx& tvx) {
+    // The bandwidth stages analyse at the band edges; a hang-up that ends the program
+    // there leaves the design at its own frequency for the rescue.
+    const RestoreOnUnwind keepFrequency(tvx.design.frequency);
     prepareRun(tvx);
     const std::string choice = tvx.commands.autoDesignChoice;
     if (choice == "M") {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,19 @@ TEST(OptimizeDesign, ARunThatReachesItsBoundEndsAsEscEndsIt) {
     EXPECT_TRUE(oneMoment);
     EXPECT_EQ(run.tvx.design.frequency, 534);
     EXPECT_TRUE(std::isfinite(run.results().forwardGain));
+}
+
+// The terminal hangs up while the bandwidth stage analyses at a band edge: the design
+// rescued on the way out is at its own frequency.
+TEST(OptimizeDesign, AHangUpAtABandEdgeLeavesTheDesignAtItsFrequency) {
+    OptimiserRun run(3);
+    run.keyboard.onRead = [&] {
+        if (run.tvx.design.frequency != kFrequency) throw TerminalSignal(SIGHUP);
+    };
+    run.keyboard.type("BW");
+    EXPECT_THROW(optimizeDesign(run.tvx), TerminalSignal);
+    EXPECT_EQ(run.tvx.design.frequency, kFrequency);
+    EXPECT_GT(run.analyses(), 0u);
 }
 
 TEST(OptimiserEnding, SharedDiameterLabelShowsTheReflectorAgain) {

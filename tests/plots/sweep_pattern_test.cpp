@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 
 #include "frame/menu_test_support.h"
@@ -199,6 +200,28 @@ TEST(PatternSweepRun, DesignFrequencyAndAnalysisAreRestored) {
         // The last trace's ratio, not the 1000 set before.
         EXPECT_NEAR(s.tvx().plot.previousFrontToBack, s.tvx().sweep.sweepFrontToBack[21], 1e-3);
     }
+}
+
+// The terminal hangs up in the middle of the sweep: the keyboard's pending-key look-up
+// throws the signal, and the design the program rescues on its way out is at its own
+// frequency, not at the sample the sweep had reached.
+TEST(PatternSweepRun, AHangUpDuringTheSweepLeavesTheDesignAtItsFrequency) {
+    struct HangUpKeyboard : ScriptedKeyboard {
+        int lookUps = 0;
+        std::string pendingKey() override {
+            if (++lookUps == 5) throw TerminalSignal(SIGHUP);
+            return ScriptedKeyboard::pendingKey();
+        }
+    } keyboard;
+    SweepRun s;
+    const Design design = s.tvx().design;
+    s.tvx().console.keyboard = &keyboard;
+    keyboard.press(keys::Enter);
+    float plane = 0;
+    EXPECT_THROW(runPatternSweep(s.tvx(), plane), TerminalSignal);
+    EXPECT_EQ(keyboard.lookUps, 5);
+    EXPECT_EQ(s.tvx().design.frequency, design.frequency);
+    EXPECT_TRUE(s.tvx().design == design);
 }
 
 TEST(PatternSweepRun, EscInTheDialogPlotsNothingButKeepsTheSweepSilentUntilTheMenuCloses) {
