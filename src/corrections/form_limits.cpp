@@ -39,9 +39,13 @@ bool spacingsWithinFormLimits(const Design& d, bool feet) {
 
 bool diametersWithinFormLimits(const Design& d, bool feet) {
     for (int e = 1; e <= directorsOf(d) + 2; ++e)
-        if (d.elementDiameter[e] != 0 && !within(d.elementDiameter[e], kDiameterLimits, feet))
+        if (d.elementDiameter[e] != 0 && !diameterWithinFormLimits(d.elementDiameter[e], feet))
             return false;
     return true;
+}
+
+bool diameterWithinFormLimits(float diameter, bool feet) {
+    return within(diameter, kDiameterLimits, feet);
 }
 
 }  // namespace tvx

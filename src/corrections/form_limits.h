@@ -15,5 +15,7 @@ bool spacingsWithinFormLimits(const Design& design, bool feet);
 // Element diameters; a diameter of 0 (a fed element the analysis refused) is passed
 // over, as no correction makes it any other value.
 bool diametersWithinFormLimits(const Design& design, bool feet);
+// One diameter (an element's or a taper section's, which becomes the elements').
+bool diameterWithinFormLimits(float diameter, bool feet);
 
 }  // namespace tvx

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "corrections/element_labels.h"
+#include "corrections/form_limits.h"
 #include "model/number_text.h"
 #include "optimise/taper_schedule_rules.h"
 #include "platform/keyboard.h"
@@ -55,6 +56,7 @@ class TaperEditor {
     void drawGridValues();
     void drawHighlightedSection();
     void editDiameter(int s);
+    bool diameterAccepted(const std::string& text) const;
     bool save();
     void typeLength(const std::string& key);
     void eraseLength();
@@ -160,7 +162,17 @@ void TaperEditor::drawHighlightedSection() {
     }
 }
 
-// Tab: a new diameter for section s; Esc or an empty Enter keeps the old one.
+// A typed section diameter Enter takes: none (the old one stays), 0 (no diameter yet,
+// which F10 asks for), or one the form takes for an element, as the elements' diameter
+// becomes the centre section's and their design file must load again.
+bool TaperEditor::diameterAccepted(const std::string& text) const {
+    if (text.empty()) return true;
+    const float diameter = float(readNumber(text));
+    return diameter == 0 || diameterWithinFormLimits(diameter, tvx_.state.unitsFeet != 0);
+}
+
+// Tab: a new diameter for section s; Esc or an empty Enter keeps the old one; Enter on a
+// diameter out of the form's range beeps and the editing goes on.
 void TaperEditor::editDiameter(int s) {
     TextScreen& screen = screenOf(tvx_);
     printIn(tvx_, tvx_.colours.textColor, hintRow(), 2, std::string(78, ' '));
@@ -176,7 +188,11 @@ void TaperEditor::editDiameter(int s) {
         key = tvx_.console.keyboard->pollKey();
         if (isLengthCharacter(key) && text.size() < kDiameterText) text += key;
         if (key == keys::Backspace && !text.empty()) text.pop_back();
-        if (key == keys::Esc || key == keys::Enter) break;
+        if (key == keys::Esc) break;
+        if (key == keys::Enter) {
+            if (diameterAccepted(text)) break;
+            screen.beep();
+        }
         if (!key.empty()) shown = " " + text;
     }
     Design& design = tvx_.design;

@@ -184,6 +184,23 @@ TEST(TaperEditor, TabEscKeepsTheDiameterAndBackspaceShortensTheCell) {
     EXPECT_EQ(run.at(6, 37, " 129 "), " 129 ");
 }
 
+// The centre section's diameter becomes every element's: one the form would refuse for
+// an element (below .1 mm, above 120 mm) is refused with a beep and can be mended; 0 is
+// no diameter yet.
+TEST(TaperEditor, DiametersOutOfTheFormsRangeAreRefused) {
+    EditorRun run(1, 2);
+    run.tvx.design.taperDiameter[1] = 20;
+    run.press(keys::Tab).type(".001").press(keys::Enter);          // refused
+    run.press(keys::Backspace, 4).type("121").press(keys::Enter);  // refused
+    run.press(keys::Backspace).press(keys::Enter);                 // 12 taken
+    run.press(keys::Right).press(keys::Tab).type("0").press(keys::Enter);
+    EXPECT_FALSE(run.edit());
+    EXPECT_EQ(run.screen.beepCount(), 2u);
+    EXPECT_EQ(run.tvx.design.taperDiameter[1], 12);
+    EXPECT_EQ(run.tvx.design.elementDiameter[1], 12);
+    EXPECT_EQ(run.tvx.design.taperDiameter[2], 0);
+}
+
 // No key sequence writes outside the schedule: long texts stay 8 characters, the
 // highlight wraps, and a save writes only the k rows of the N elements.
 TEST(TaperEditor, KeysStayInsideTheSchedule) {
@@ -197,7 +214,7 @@ TEST(TaperEditor, KeysStayInsideTheSchedule) {
     run.press(keys::Down).press(keys::Right, 7).type("5").press(keys::Enter);
     for (int s = 0; s < 5; ++s) {
         run.press(keys::Up).press(keys::Right).type("44444444444").press(keys::Enter);
-        run.press(keys::Tab).type("123456789").press(keys::Enter);
+        run.press(keys::Tab).type("10.123456").press(keys::Enter);
     }
     // Every cell: walk the whole grid typing one digit.
     for (int s = 0; s < 5; ++s) {
@@ -210,7 +227,7 @@ TEST(TaperEditor, KeysStayInsideTheSchedule) {
     EXPECT_TRUE(run.saved);
     const Design& d = run.tvx.design;
     for (int s = 1; s <= 5; ++s)
-        EXPECT_EQ(d.taperDiameter[s], 123456) << s;  // 6 characters taken
+        EXPECT_EQ(d.taperDiameter[s], 10.123f) << s;  // 6 characters taken
     for (int r = 0; r < kTaperRows; ++r) {
         for (int e = 0; e < kTaperColumns; ++e) {
             const bool inside = r < 5 && e >= 1 && e <= 17;
