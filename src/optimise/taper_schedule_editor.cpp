@@ -5,6 +5,7 @@
 
 #include "corrections/element_labels.h"
 #include "corrections/form_limits.h"
+#include "corrections/taper_compensation.h"
 #include "model/number_text.h"
 #include "optimise/taper_schedule_rules.h"
 #include "platform/keyboard.h"
@@ -57,6 +58,7 @@ class TaperEditor {
     void drawHighlightedSection();
     void editDiameter(int s);
     bool diameterAccepted(const std::string& text) const;
+    bool lengthsFitTheForm() const;
     bool save();
     void typeLength(const std::string& key);
     void eraseLength();
@@ -229,6 +231,15 @@ void TaperEditor::fillSection() {
 
 // Step 7. The schedule is rewritten before the checks, so a refused save has still
 // written it.
+// The element lengths the schedule gives once compensated are ones the form takes, so
+// that the design can be edited and its file loads again.
+bool TaperEditor::lengthsFitTheForm() const {
+    const bool feet = tvx_.state.unitsFeet != 0;
+    Design trial = tvx_.design;
+    compensateTaper(trial, feet);
+    return lengthsWithinFormLimits(trial, feet);
+}
+
 bool TaperEditor::save() {
     Design& design = tvx_.design;
     writeTaperSchedule(design, grid_);
@@ -240,6 +251,10 @@ bool TaperEditor::save() {
     if (check.missingDiameter != 0) {
         screenOf(tvx_).beep();
         editDiameter(check.missingDiameter);
+        return false;
+    }
+    if (!lengthsFitTheForm()) {
+        screenOf(tvx_).beep();
         return false;
     }
     markTapered(design);

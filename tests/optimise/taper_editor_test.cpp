@@ -201,6 +201,24 @@ TEST(TaperEditor, DiametersOutOfTheFormsRangeAreRefused) {
     EXPECT_EQ(run.tvx.design.taperDiameter[2], 0);
 }
 
+// Sections that make an element longer than the form takes (100 m) are not saved: the
+// design could not be edited, nor its file loaded again.
+TEST(TaperEditor, SaveRefusesSectionsTooLongForTheForm) {
+    EditorRun run(1, 2);
+    run.tvx.design.taperDiameter[1] = 25;
+    run.tvx.design.taperDiameter[2] = 20;
+    run.type("2600").press(keys::Enter).press(keys::Right).type("2600").press(keys::Enter);
+    run.press(keys::F10);
+    EXPECT_FALSE(run.edit());
+    EXPECT_EQ(run.screen.beepCount(), 1u);
+    EXPECT_EQ(run.tvx.design.compensationState, 0);
+    // 2 x 49.8 m is taken.
+    run.press(keys::Left).press(keys::Backspace, 4).type("2380").press(keys::Enter);
+    run.press(keys::F10);
+    EXPECT_TRUE(run.edit());
+    EXPECT_TRUE(run.saved);
+}
+
 // No key sequence writes outside the schedule: long texts stay 8 characters, the
 // highlight wraps, and a save writes only the k rows of the N elements.
 TEST(TaperEditor, KeysStayInsideTheSchedule) {
@@ -216,7 +234,9 @@ TEST(TaperEditor, KeysStayInsideTheSchedule) {
         run.press(keys::Up).press(keys::Right).type("44444444444").press(keys::Enter);
         run.press(keys::Tab).type("10.123456").press(keys::Enter);
     }
-    // Every cell: walk the whole grid typing one digit.
+    // Every cell: walk the whole grid typing one digit (a move first, so the digit starts
+    // a new text), which leaves element lengths the form takes.
+    run.press(keys::Down).press(keys::Up);
     for (int s = 0; s < 5; ++s) {
         for (int e = 0; e < 17; ++e)
             run.type("3").press(keys::Down);
