@@ -229,8 +229,6 @@ void TaperEditor::fillSection() {
     typed_.clear();
 }
 
-// Step 7. The schedule is rewritten before the checks, so a refused save has still
-// written it.
 // The element lengths the schedule gives once compensated are ones the form takes, so
 // that the design can be edited and its file loads again.
 bool TaperEditor::lengthsFitTheForm() const {
@@ -240,6 +238,8 @@ bool TaperEditor::lengthsFitTheForm() const {
     return lengthsWithinFormLimits(trial, feet);
 }
 
+// Step 7. The schedule is rewritten before the checks, so a refused save has still
+// written it.
 bool TaperEditor::save() {
     Design& design = tvx_.design;
     writeTaperSchedule(design, grid_);
