@@ -13,8 +13,9 @@ namespace tvx {
 
 namespace {
 
-// A value typed at a limit in feet and inches comes back from its metric file within a
-// few single-precision steps of it.
+// A value typed at a limit comes back within a few single-precision steps of it when
+// it went through the other units: typed in feet and inches, from its metric file, or
+// typed in metric, from a file saved after a switch to feet and inches.
 constexpr double kSlack = 1e-6;
 
 enum class Kind { frequency, length, diameter };
@@ -28,7 +29,7 @@ struct Item {
     const ValueLimits* limits;  // nothing: any value that stays a number
 };
 
-bool withinFeet(double value, double low, double high) {
+bool withinSlack(double value, double low, double high) {
     return value >= low * (1 - kSlack) && value <= high * (1 + kSlack);
 }
 
@@ -46,8 +47,8 @@ bool acceptable(const Item& item) {
     // it until it is entered, and its file must load for that like any other.
     if (item.kind != Kind::frequency && item.metric == 0) return true;
     const ValueLimits& l = *item.limits;
-    if (item.metric >= l.min && item.metric <= l.max) return true;
-    return item.kind != Kind::frequency && withinFeet(item.feet, l.min, feetMaximum(l));
+    if (item.kind == Kind::frequency) return item.metric >= l.min && item.metric <= l.max;
+    return withinSlack(item.metric, l.min, l.max) || withinSlack(item.feet, l.min, feetMaximum(l));
 }
 
 // A number as the form shows it, without the blank that stands for a plus sign.

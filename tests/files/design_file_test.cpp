@@ -270,6 +270,9 @@ TEST(DesignFile, ValuesNoDesignMayHoldAreRefusedAndNamed) {
         // Values typed at the limits in feet and inches: 360 ft, 180 ft, 432 in, .001 ft.
         {"feet maxima", file("14.2", "10972.8", "109.728", "109.728", "54.864", "54.864"), nullptr},
         {"feet minimum", file("14.2", "25", ".0003048", "9.3", ".0003048", "3.2"), nullptr},
+        // .1 mm typed in metric, saved after a switch to feet and inches.
+        {"metric minimum through feet", file("14.2", "9.999999E-02", "10.5", "9.3", "3.2", "3.2"),
+         nullptr},
         {"above the feet maximum", file("14.2", "25", "110", "9.3", "3.2", "3.2"),
          "reflector length 110 m is outside .001 to 100 m (.001 to 360 ft)"},
     };
