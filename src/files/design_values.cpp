@@ -13,11 +13,6 @@ namespace tvx {
 
 namespace {
 
-// A value typed at a limit comes back within a few single-precision steps of it when
-// it went through the other units: typed in feet and inches, from its metric file, or
-// typed in metric, from a file saved after a switch to feet and inches.
-constexpr double kSlack = 1e-6;
-
 enum class Kind { frequency, length, diameter };
 
 // One value of the design, in metric and converted to feet and inches.
@@ -28,10 +23,6 @@ struct Item {
     Kind kind;
     const ValueLimits* limits;  // nothing: any value that stays a number
 };
-
-bool withinSlack(double value, double low, double high) {
-    return value >= low * (1 - kSlack) && value <= high * (1 + kSlack);
-}
 
 double feetMaximum(const ValueLimits& limits) {
     return double(limits.max) * kFeetMaximumFactor;
@@ -48,7 +39,7 @@ bool acceptable(const Item& item) {
     if (item.kind != Kind::frequency && item.metric == 0) return true;
     const ValueLimits& l = *item.limits;
     if (item.kind == Kind::frequency) return item.metric >= l.min && item.metric <= l.max;
-    return withinSlack(item.metric, l.min, l.max) || withinSlack(item.feet, l.min, feetMaximum(l));
+    return withinEitherUnits(item.metric, item.feet, l);
 }
 
 // A number as the form shows it, without the blank that stands for a plus sign.

@@ -6,6 +6,7 @@
 #include "corrections/scaling_dialog.h"
 #include "frame/menu_test_support.h"
 #include "model/number_text.h"
+#include "model/units.h"
 
 namespace tvx::testing {
 namespace {
@@ -63,14 +64,25 @@ TEST(FrequencyScaling, SimpleDipoleKeepsItsSeparation) {
     EXPECT_EQ(tvx.design.foldSeparation, 100);
 }
 
-// A scaling that would leave lengths the form cannot hold is refused.
+// A scaling that would leave lengths no design may hold (above 100 m and 360 ft) is
+// refused; one the form takes in either unit system stands, as its file loads: 14.2 to
+// 1.5 MHz makes a 100.0002 m reflector, 328 ft.
 TEST(FrequencyScaling, FarDownIsRefusedBeforeTheLengthsLeaveTheForm) {
     Tvx tvx;
     setThreeElementDesign(tvx);
+    tvx.design.elementLength[1] = 12;
     const Design before = tvx.design;
-    EXPECT_FALSE(scaleDesignTo(tvx.design, ScaleOption::all, 1.5f, false));
+    EXPECT_FALSE(scaleDesignTo(tvx.design, ScaleOption::all, 1.5f, false));  // 113.6 m
     EXPECT_TRUE(tvx.design == before);
-    EXPECT_TRUE(scaleDesignTo(tvx.design, ScaleOption::all, 1.5f, true));  // 360 ft allowed
+    tvx.design.elementLength[1] = 10.5634f;
+    ASSERT_TRUE(scaleDesignTo(tvx.design, ScaleOption::all, 1.5f, false));
+    EXPECT_GT(tvx.design.elementLength[1], 100);
+    // A metric design with 1 mm elements, held in feet and inches (.03937 in, below the
+    // .1 in the form takes in those units), scales all the same.
+    Tvx thin;
+    setThreeElementDesign(thin, 1);
+    convertToFeet(thin.design);
+    EXPECT_TRUE(scaleDesignTo(thin.design, ScaleOption::all, 14.0f, true));
 }
 
 // ---- The dialog ------------------------------------------------------------------------

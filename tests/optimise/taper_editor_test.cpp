@@ -201,20 +201,19 @@ TEST(TaperEditor, DiametersOutOfTheFormsRangeAreRefused) {
     EXPECT_EQ(run.tvx.design.taperDiameter[2], 0);
 }
 
-// Sections that make an element longer than the form takes (100 m) are not saved: the
-// design could not be edited, nor its file loaded again.
+// Sections that make an element longer than any design may hold (100 m, or 360 ft in
+// feet and inches) are not saved: its file would not load again.
 TEST(TaperEditor, SaveRefusesSectionsTooLongForTheForm) {
     EditorRun run(1, 2);
     run.tvx.design.taperDiameter[1] = 25;
     run.tvx.design.taperDiameter[2] = 20;
-    run.type("2600").press(keys::Enter).press(keys::Right).type("2600").press(keys::Enter);
-    run.press(keys::F10);
+    run.type("3000").press(keys::Enter).press(keys::Right).type("3000").press(keys::Enter);
+    run.press(keys::F10);  // 2 x 60 m
     EXPECT_FALSE(run.edit());
     EXPECT_EQ(run.screen.beepCount(), 1u);
     EXPECT_EQ(run.tvx.design.compensationState, 0);
-    // 2 x 49.8 m is taken.
-    run.press(keys::Left).press(keys::Backspace, 4).type("2380").press(keys::Enter);
-    run.press(keys::F10);
+    run.press(keys::Backspace, 4).type("1000").press(keys::Enter);
+    run.press(keys::F10);  // 2 x 40 m
     EXPECT_TRUE(run.edit());
     EXPECT_TRUE(run.saved);
 }
