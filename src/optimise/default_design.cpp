@@ -53,8 +53,15 @@ void shortBeamSpacings(Design& design, bool optionM) {
 }
 
 // Step 8: the diameters were typed in inches; all metric, then all in feet/inches.
+// Without directors the reflector kept the length and spacing typed in feet: they go
+// to metres with the rest, or the conversion would take them for metres.
 void toFeet(Design& design) {
     const int elements = directorsOf(design) + 2;
+    if (directorsOf(design) == 0) {
+        constexpr double kFeetToMetres = 0.3048;  // as convertToMetric
+        design.elementLength[1] = float(double(design.elementLength[1]) * kFeetToMetres);
+        design.elementPosition[2] = float(double(design.elementPosition[2]) * kFeetToMetres);
+    }
     for (int e = 1; e <= elements; ++e)
         design.elementDiameter[e] = float(double(design.elementDiameter[e]) * 25.4);
     design.foldSeparation = float(double(design.foldSeparation) * 25.4);

@@ -109,6 +109,9 @@ TEST(DefaultDesign, OneDirectorOnlyDerivesThePositions) {
     EXPECT_FLOAT_EQ(factors.spacing, 1.5f);
 }
 
+// The reflector keeps what it has, in the units it was typed in: in feet and inches the
+// whole design is converted at the end, and a reflector of 3 ft at 144 ft used to come
+// out at 9.84 ft and 472 ft.
 TEST(DefaultDesign, NoDirectorsSetsOnlyTheFedElement) {
     Design d = newDesign(14.2f, 0);
     d.elementLength[1] = 11;
@@ -118,6 +121,17 @@ TEST(DefaultDesign, NoDirectorsSetsOnlyTheFedElement) {
     EXPECT_NEAR(d.elementLength[2], 146.4 / 14.2, 1e-5);
     EXPECT_EQ(d.elementLength[1], 11);
     EXPECT_EQ(d.elementPosition[2], 3);
+
+    Design feet = newDesign(3, 0, 0.5f);
+    feet.elementLength[1] = 3;
+    feet.elementPosition[2] = 144;
+    DefaultDesignChoice choice;
+    choice.feet = true;
+    computeDefaultDesign(feet, factors, choice);
+    EXPECT_NEAR(feet.elementLength[2], 146.4 / 3 * 3.2808399, 1e-3);
+    EXPECT_NEAR(feet.elementLength[1], 3, 1e-5);
+    EXPECT_NEAR(feet.elementPosition[2], 144, 1e-4);
+    EXPECT_NEAR(feet.elementDiameter[1], 0.5, 1e-6);
 }
 
 // A tapered design has no diameter field to choose its factors: the table does it.
