@@ -3,6 +3,7 @@
 // "changedCells" is how many screen cells differ afterwards: all the terminal is sent.
 #include <benchmark/benchmark.h>
 
+#include "bench_designs.h"
 #include "frame/form_phases.h"
 #include "frame/main_form.h"
 #include "model/units.h"
@@ -23,14 +24,9 @@ struct Bench {
     FormServices services;
 
     explicit Bench(int directors) {
-        tvx.console = {&screen, &keyboard};
-        ColourRoles& c = tvx.colours;
-        c = {15, 14, 13, 10, 1, 3, 0, 7, 30, 7};
-        tvx.state.adapterCode = 12;
+        bench::attachConsole(tvx, screen, keyboard);
         tvx.state.modeCode =
             std::string(1, 'M');  // not "M": GCC 12 misreads that assignment (-Wrestrict)
-        tvx.state.diameterElement = 1;
-        setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
         Design& d = tvx.design;
         d.frequency = 14.2f;
         d.directorCount = float(directors);

@@ -6,7 +6,6 @@
 #include "platform/graphics_display.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
-#include "platform/restore_on_unwind.h"
 #include "plots/bandwidth_sweep.h"
 #include "plots/pattern_plot.h"
 #include "plots/sweep_plot_parameters.h"
@@ -71,11 +70,15 @@ bool runPatternSweep(Tvx& tvx, float& plane) {
     const Design design = tvx.design;
     const Results results = tvx.results;
     const AnalysisArrays arrays = tvx.analysis;
-    // The samples move the design's frequency; a hang-up during the sweep must not
-    // leave it there for the rescue.
-    const RestoreOnUnwind keepDesign(tvx.design);
-    startSweep(tvx);
-    drawSamples(tvx, plane);
+    try {
+        startSweep(tvx);
+        drawSamples(tvx, plane);
+    } catch (...) {
+        // The samples move the design's frequency; a hang-up during the sweep must not
+        // leave it there for the rescue.
+        tvx.design = design;
+        throw;
+    }
     // The design's own frequency and analysis again, as they were before the sweep.
     tvx.design = design;
     tvx.results = results;
