@@ -6,18 +6,11 @@
 
 namespace tvx {
 
-namespace {
-
-constexpr int kVgaCode = 12;
-constexpr int kStartGraphColour = 10;
-
-}  // namespace
-
 void drawBandwidthPicture(Tvx& tvx, const PlotSwitches&, GraphicsDisplay& display) {
     fillBandwidthTables(tvx.sweep, tvx.design, tvx.state.unitsFeet, tvx.state.pi);
     computeTableVswr(tvx.sweep);
-    Framebuffer& fb = display.open(bandwidthGraphMode(kVgaCode));
-    drawBandwidthGraph(fb, tvx.sweep, tvx.state.fileName, kVgaCode, kStartGraphColour);
+    Framebuffer& fb = display.open(bandwidthGraphMode(kPictureAdapterCode));
+    drawBandwidthGraph(fb, tvx.sweep, tvx.state.fileName, kPictureAdapterCode, kPictureGraphColour);
 }
 
 }  // namespace tvx

@@ -11,7 +11,7 @@ void drawPatternPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay&
     const PatternPlane plane =
         switches.has("--elevation") ? PatternPlane::elevation : PatternPlane::azimuth;
     const PatternScale scale = switches.has("--linear") ? PatternScale::linear : PatternScale::log;
-    const PatternProfile& vga = patternProfile(12);
+    const PatternProfile& vga = patternProfile(kPictureAdapterCode);
     Framebuffer& fb = display.open(vga.mode);
     drawPatternScreen(fb, vga, tables, patternLabelsOf(tvx, tables, plane, scale), 15);
 }

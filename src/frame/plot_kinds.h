@@ -6,6 +6,11 @@
 
 namespace tvx {
 
+// The pictures are drawn as on a VGA screen (adapter code 12); the graphs in the colour
+// the designer starts with.
+inline constexpr int kPictureAdapterCode = 12;
+inline constexpr int kPictureGraphColour = 10;
+
 // pattern_picture_command.cpp: the F3 polar plot.
 void drawPatternPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display);
 // bandwidth_picture_command.cpp: the F6 bandwidth graph.

@@ -5,17 +5,10 @@
 
 namespace tvx {
 
-namespace {
-
-constexpr int kVgaCode = 12;
-constexpr int kStartGraphColour = 10;
-
-}  // namespace
-
 void drawViewPicture(Tvx& tvx, const PlotSwitches&, GraphicsDisplay& display) {
-    const AntennaViewLayout& layout = antennaViewLayout(kVgaCode);
+    const AntennaViewLayout& layout = antennaViewLayout(kPictureAdapterCode);
     Framebuffer& fb = display.open(layout.mode);
-    drawAntennaView(fb, layout, antennaViewPanel(tvx), metricDesign(tvx), kStartGraphColour);
+    drawAntennaView(fb, layout, antennaViewPanel(tvx), metricDesign(tvx), kPictureGraphColour);
 }
 
 }  // namespace tvx
