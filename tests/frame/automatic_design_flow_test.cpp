@@ -137,15 +137,21 @@ TEST(AutomaticDesign, TaperedDesignWithTheDefaultSchedule) {
     EXPECT_EQ(t.results.forwardGain, testing::freshResults(t).forwardGain);
 }
 
-// Manual entry with tapered elements: the reflector spacing, the count and the
-// spacings, then the set-up, whose schedule gives every element its length.
-TEST(TaperedEntry, MtDesignFromTheSchedule) {
-    DesignerRun run;
+// Manual entry with tapered elements up to the schedule editor's last diameter: 14.2 MHz,
+// one director, two sections of 300 and 230 (25 and 20 mm) on the reflector row.
+void typeMtDesign(DesignerRun& run) {
     run.press(keys::F5).type("W");
     run.enter("14.2").enter("3.16901").enter("1").enter("3.16901");
     run.type("2").press(keys::Enter);
     run.type("300").press(keys::Enter).press(keys::Tab).type("25").press(keys::Enter);
     run.press(keys::Right).type("230").press(keys::Enter).press(keys::Tab).type("20");
+}
+
+// Manual entry with tapered elements: the reflector spacing, the count and the
+// spacings, then the set-up, whose schedule gives every element its length.
+TEST(TaperedEntry, MtDesignFromTheSchedule) {
+    DesignerRun run;
+    typeMtDesign(run);
     run.press(keys::Enter).press(keys::Down).type("200").press(keys::Down).type("170");
     run.press(keys::F10);
     EXPECT_FALSE(run.runForm());
@@ -174,11 +180,7 @@ TEST(TaperedEntry, MtDesignFromTheSchedule) {
 TEST(TaperedEntry, EditorFromTheElementCompensationMenu) {
     for (const bool save : {true, false}) {
         DesignerRun run;
-        run.press(keys::F5).type("W");
-        run.enter("14.2").enter("3.16901").enter("1").enter("3.16901");
-        run.type("2").press(keys::Enter);
-        run.type("300").press(keys::Enter).press(keys::Tab).type("25").press(keys::Enter);
-        run.press(keys::Right).type("230").press(keys::Enter).press(keys::Tab).type("20");
+        typeMtDesign(run);
         run.press(keys::Enter).press(keys::F10);
         EXPECT_FALSE(run.runForm());
         const Design before = run.tvx.design;
