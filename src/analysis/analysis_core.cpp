@@ -86,7 +86,8 @@ AnalysisOutcome analyseMetricDesign(Design& design, const AnalysisSettings& sett
     }
 
     ElementArray distance{};
-    fillImpedanceMatrix(g, arrays.impedanceRe, arrays.impedanceIm, distance);
+    const PackVariant packs = chosenPackVariant(settings.packVariant);
+    fillImpedanceMatrix(g, arrays.impedanceRe, arrays.impedanceIm, distance, packs);
 
     for (int i = 1; i <= n; ++i)
         arrays.excitation[i] = 0;
@@ -94,7 +95,7 @@ AnalysisOutcome analyseMetricDesign(Design& design, const AnalysisSettings& sett
     ElementArray currentRe{}, currentIm{};
     for (int i = 1; i <= n; ++i)
         currentRe[i] = arrays.excitation[i];
-    factoriseSymmetric(arrays.impedanceRe, arrays.impedanceIm, n);
+    factoriseSymmetric(arrays.impedanceRe, arrays.impedanceIm, n, packs);
     solveFactorised(arrays.impedanceRe, arrays.impedanceIm, n, currentRe, currentIm);
 
     Results fresh;

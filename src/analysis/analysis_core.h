@@ -3,6 +3,7 @@
 // and front-to-back ratio. It works only in the fixed arrays of the records.
 #pragma once
 
+#include "analysis/pack_variant.h"
 #include "model/design.h"
 #include "model/results.h"
 
@@ -17,6 +18,7 @@ enum class AnalysisOutcome {
 struct AnalysisSettings {
     float optimizeMode = 0;  // nonzero: the fed element goes to directorSpacing[0]
     float pi = 3.1415927f;
+    PackVariant packVariant = PackVariant::automatic;
 };
 
 // Lasting changes to the design: director positions re-derived (and the fed element

@@ -2,6 +2,14 @@
 
 namespace tvx {
 
+// The two resistance factors below (12.8 % for every fed element, a further 4.4 % for a
+// folded one) are the designer's empirical corrections, fixed numbers rather than
+// anything derived from the geometry: one sinusoidal current per element gives too low a
+// radiation resistance for a fed element among parasitic ones, whose real current
+// departs from a sine near the feed, and these factors lift it toward measured beams.
+// They are part of the designer's model and stay bit for bit; how far the corrected
+// resistance still is from a method-of-moments solution, scripts/calibrate.sh measures.
+
 FeedImpedance dipoleFeedImpedance(float currentRe, float currentIm) {
     const double magnitude2 = double(currentRe) * currentRe + double(currentIm) * currentIm;
     FeedImpedance z;

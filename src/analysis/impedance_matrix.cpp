@@ -23,7 +23,7 @@ struct PairTable {
     alignas(64) double reactance[kPairSlots];
 };
 
-TVX_PACK_VARIANTS void mutualImpedances(PairTable& t, int count, double k) {
+TVX_INLINE void mutualImpedancesOfPacks(PairTable& t, int count, double k) {
     for (int b = 0; b < count; b += kPackLanes) {
         Pack r, x;
         vm::mutualImpedance(vm::load(t.h1 + b), vm::load(t.h2 + b), vm::load(t.d + b),
@@ -33,6 +33,9 @@ TVX_PACK_VARIANTS void mutualImpedances(PairTable& t, int count, double k) {
         vm::store(t.reactance + b, x);
     }
 }
+
+TVX_PACK_VARIANTS_OF(mutualImpedances, mutualImpedancesOfPacks,
+                     (PairTable & t, int count, double k), (t, count, k))
 
 int tabulatePairs(const ElementGeometry& g, PairTable& t) {
     int p = 0;
@@ -58,7 +61,8 @@ int tabulatePairs(const ElementGeometry& g, PairTable& t) {
 }  // namespace
 
 void fillImpedanceMatrix(const ElementGeometry& g, std::array<float, kPackedSlots>& re,
-                         std::array<float, kPackedSlots>& im, ElementArray& distance) {
+                         std::array<float, kPackedSlots>& im, ElementArray& distance,
+                         PackVariant variant) {
     const int n = g.n;
     double h[kMaxElements] = {}, a[kMaxElements] = {};
     for (int i = 1; i <= n; ++i) {
@@ -66,7 +70,7 @@ void fillImpedanceMatrix(const ElementGeometry& g, std::array<float, kPackedSlot
         a[i - 1] = g.radius[i];
     }
     SelfTermTable terms;
-    computeSelfTerms(h, a, n, g.k, terms);
+    computeSelfTerms(h, a, n, g.k, terms, variant);
     for (int i = 1; i <= n; ++i) {
         const auto z = selfImpedanceFromTerms(terms, i - 1, g.trig[i].cosKh, g.trig[i].sinKh);
         const int p = packedIndex(i, i, n);
@@ -75,7 +79,7 @@ void fillImpedanceMatrix(const ElementGeometry& g, std::array<float, kPackedSlot
     }
     PairTable table;
     const int pairs = tabulatePairs(g, table);
-    mutualImpedances(table, pairs, g.k);
+    mutualImpedances(variant)(table, pairs, g.k);
     int pair = 0;
     for (int i = 1; i <= n; ++i) {
         for (int j = i + 1; j <= n; ++j, ++pair) {

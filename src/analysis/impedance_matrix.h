@@ -4,6 +4,7 @@
 #include <array>
 
 #include "analysis/element_impedance.h"
+#include "analysis/pack_variant.h"
 #include "model/results.h"
 
 namespace tvx {
@@ -20,6 +21,7 @@ struct ElementGeometry {
 // Self impedances on the diagonal, mutual impedances above it (the lower-numbered
 // element first). distance[i] receives x(n) - x(i) for i = 1..n-1.
 void fillImpedanceMatrix(const ElementGeometry& g, std::array<float, kPackedSlots>& re,
-                         std::array<float, kPackedSlots>& im, ElementArray& distance);
+                         std::array<float, kPackedSlots>& im, ElementArray& distance,
+                         PackVariant variant = PackVariant::automatic);
 
 }  // namespace tvx

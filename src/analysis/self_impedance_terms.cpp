@@ -55,8 +55,8 @@ TVX_INLINE Pack sheetDistance(Pack z, Pack m, Pack a) {
     return vm::select(az < a, a, vm::select(direct < a, series, direct));
 }
 
-TVX_PACK_VARIANTS void selfTermPacks(SelfTermTable& t, const double* nOf, const double* mOf,
-                                     int slots, double k) {
+TVX_INLINE void selfTermsOfPacks(SelfTermTable& t, const double* nOf, const double* mOf, int slots,
+                                 double k) {
     for (int b = 0; b < slots; b += kPackLanes) {
         const Pack h = vm::load(t.h + b);
         const Pack a = vm::load(t.a + b);
@@ -74,15 +74,20 @@ TVX_PACK_VARIANTS void selfTermPacks(SelfTermTable& t, const double* nOf, const 
     }
 }
 
+TVX_PACK_VARIANTS_OF(selfTermPacks, selfTermsOfPacks,
+                     (SelfTermTable & t, const double* nOf, const double* mOf, int slots, double k),
+                     (t, nOf, mOf, slots, k))
+
 }  // namespace
 
-void computeSelfTerms(const double* h, const double* a, int count, double k, SelfTermTable& t) {
+void computeSelfTerms(const double* h, const double* a, int count, double k, SelfTermTable& t,
+                      PackVariant variant) {
     alignas(64) double nOf[kSelfTermSlots];
     alignas(64) double mOf[kSelfTermSlots];
     t.farStart = roundUpToPack(count * kNearTerms);
     fillRegion(t, nOf, mOf, 0, kNearTerms, kNearN, kNearM, h, a, count);
     fillRegion(t, nOf, mOf, t.farStart, kFarTerms, kFarN, kFarM, h, a, count);
-    selfTermPacks(t, nOf, mOf, t.farStart + roundUpToPack(count * kFarTerms), k);
+    selfTermPacks(variant)(t, nOf, mOf, t.farStart + roundUpToPack(count * kFarTerms), k);
 }
 
 std::complex<double> selfImpedanceFromTerms(const SelfTermTable& t, int element, double cosKh,

@@ -7,6 +7,7 @@
 #include <complex>
 
 #include "analysis/element_impedance.h"
+#include "analysis/pack_variant.h"
 #include "model/design.h"
 
 namespace tvx {
@@ -23,7 +24,8 @@ struct SelfTermTable {
 };
 
 // Elements 0..count-1 with half lengths h[e] and radii a[e]: fills the terms.
-void computeSelfTerms(const double* h, const double* a, int count, double k, SelfTermTable& t);
+void computeSelfTerms(const double* h, const double* a, int count, double k, SelfTermTable& t,
+                      PackVariant variant = PackVariant::automatic);
 
 // The element's impedance from its terms.
 std::complex<double> selfImpedanceFromTerms(const SelfTermTable& t, int element, double cosKh,

@@ -84,8 +84,8 @@ TVX_INLINE void finishRow(FactorRows& ur, FactorRows& ui, int i, int n) {
 // the other reductions (eight entries at a time) overlap with it. Every entry still
 // takes its reductions in the order m = 1, 2, ..., which keeps the results exactly
 // those of the one-entry-at-a-time order.
-TVX_PACK_VARIANTS void factoriseSymmetric(std::array<float, kPackedSlots>& re,
-                                          std::array<float, kPackedSlots>& im, int n) {
+TVX_INLINE void factoriseRows(std::array<float, kPackedSlots>& re,
+                              std::array<float, kPackedSlots>& im, int n) {
     FactorRows ur;
     FactorRows ui;
     for (int r = 1, p = 1; r <= n; ++r) {
@@ -105,6 +105,18 @@ TVX_PACK_VARIANTS void factoriseSymmetric(std::array<float, kPackedSlots>& re,
         for (int r = i + 1; r <= n; ++r)
             reduceRow(ur, ui, i, r, n);
     }
+}
+
+namespace {
+TVX_PACK_VARIANTS_OF(factoriseInVariant, factoriseRows,
+                     (std::array<float, kPackedSlots> & re, std::array<float, kPackedSlots>& im,
+                      int n),
+                     (re, im, n))
+}  // namespace
+
+void factoriseSymmetric(std::array<float, kPackedSlots>& re, std::array<float, kPackedSlots>& im,
+                        int n, PackVariant variant) {
+    factoriseInVariant(variant)(re, im, n);
 }
 
 void solveFactorised(const std::array<float, kPackedSlots>& re,

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "analysis/pack_variant.h"
 #include "model/results.h"
 
 namespace tvx {
@@ -18,7 +19,7 @@ struct ComplexRoot {
 ComplexRoot pivotRoot(double a, double b);
 
 void factoriseSymmetric(std::array<float, kPackedSlots>& re, std::array<float, kPackedSlots>& im,
-                        int n);
+                        int n, PackVariant variant = PackVariant::automatic);
 
 // After factoriseSymmetric: b (slots 1..n) becomes the solution of Z x = b.
 void solveFactorised(const std::array<float, kPackedSlots>& re,

@@ -15,17 +15,6 @@
 // pragma holds for the rest of every file that works with packs.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-// The CPU variants of a loop over packs, chosen at run time. Every variant does the same
-// operations in the same order and the build contracts no multiply-adds, so all give
-// the same bits. Clang checks the calling convention of a pack before it inlines, and
-// refuses a pack passed from an AVX-512 variant to the plain inline helpers, so its
-// builds have the AVX2 variant and the plain one.
-#if defined(__clang__)
-#define TVX_PACK_VARIANTS __attribute__((target_clones("avx2", "default")))
-#else
-#define TVX_PACK_VARIANTS __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-#endif
-
 namespace tvx {
 
 using Pack = double __attribute__((vector_size(64)));            // eight doubles

@@ -21,26 +21,26 @@ struct RatioSearch {
     int passes = 0;
     float ratio0 = 0;
 
-    float f() const { return tvx.results.frontToBack; }
-    float g() const { return tvx.results.forwardGain; }
+    float ratio() const { return tvx.results.frontToBack; }
+    float gain() const { return tvx.results.forwardGain; }
 };
 
 // One element's shortening (direction -1) or lengthening (+1) loop; false on abort.
 bool runLoop(RatioSearch& s, float& length, float direction) {
     Tvx& tvx = s.tvx;
     for (int count = 1;; ++count) {
-        const float gain0 = s.g();
-        if (count > kStepsPerLoop || s.f() > kHighestRatio) return true;
+        const float gain0 = s.gain();
+        if (count > kStepsPerLoop || s.ratio() > kHighestRatio) return true;
         const float step = direction * tvx.optimiser.trialStep;
         stepValue(tvx, length, step);
         if (abortRequested(tvx)) return false;
-        adjustLengthStep(tvx.optimiser, s.f(), s.passes, tvx.commands.autoOption);
-        if (s.g() > gain0 && s.f() >= s.ratio0) continue;
-        s.ratio0 = s.f();
-        if (count > kStepsBeforeSecondTrial || s.f() > kHighestRatio) return true;
+        adjustLengthStep(tvx.optimiser, s.ratio(), s.passes, tvx.commands.autoOption);
+        if (s.gain() > gain0 && s.ratio() >= s.ratio0) continue;
+        s.ratio0 = s.ratio();
+        if (count > kStepsBeforeSecondTrial || s.ratio() > kHighestRatio) return true;
         stepValue(tvx, length, direction * tvx.optimiser.trialStep);
         if (abortRequested(tvx)) return false;
-        if (s.f() <= s.ratio0) return true;
+        if (s.ratio() <= s.ratio0) return true;
     }
 }
 
@@ -53,10 +53,10 @@ bool runPass(RatioSearch& s) {
             resonateFedElement(tvx);
         } else {
             float& length = tvx.design.elementLength[element];
-            s.ratio0 = s.f();
+            s.ratio0 = s.ratio();
             stepValue(tvx, length, -tvx.optimiser.trialStep);
             if (abortRequested(tvx)) return false;
-            if (!runLoop(s, length, s.ratio0 > s.f() ? 1.0f : -1.0f)) return false;
+            if (!runLoop(s, length, s.ratio0 > s.ratio() ? 1.0f : -1.0f)) return false;
         }
         if (s.passes == 0 && element == s.n / 2) showPercent(tvx, 61, " 25");
     }
@@ -71,8 +71,8 @@ void maximizeFrontToBack(Tvx& tvx) {
     showPercentLabel(tvx);
     showProgressRow(tvx);
     float& target = tvx.optimiser.frontToBackTarget;
-    if (s.f() < target) raiseFrontToBack(tvx);
-    if (s.f() < 30) {
+    if (s.ratio() < target) raiseFrontToBack(tvx);
+    if (s.ratio() < 30) {
         target = 30;
         raiseFrontToBack(tvx);
     }
@@ -80,7 +80,7 @@ void maximizeFrontToBack(Tvx& tvx) {
     tvx.run.optimizerSilent = 0;
     const LoopBound bound(tvx);
     // Passes go on until the rounded ratio stays the same over a pass.
-    while (!(s.passes > s.n && nearest(s.f()) == nearest(s.ratio0)) && !bound.reached(tvx)) {
+    while (!(s.passes > s.n && nearest(s.ratio()) == nearest(s.ratio0)) && !bound.reached(tvx)) {
         if (!runPass(s)) return;
         ++s.passes;
         showPercent(tvx, 61, " 50");

@@ -23,9 +23,9 @@ struct BandSearch {
     float bestUpper = 0;
     int missedPasses = 0;  // Wide passes balanced within 1 dB but below the goal
 
-    float f() const { return tvx.results.frontToBack; }
+    float ratio() const { return tvx.results.frontToBack; }
     // The ratio of the last analysis goes to the edge its reactance's sign points to.
-    void record() { (tvx.results.feedReactance < 0 ? lowerRatio : upperRatio) = f(); }
+    void record() { (tvx.results.feedReactance < 0 ? lowerRatio : upperRatio) = ratio(); }
 };
 
 enum class Trial { none, shorten, lengthen };
@@ -85,7 +85,7 @@ ElementEnd stepElement(BandSearch& s, int element) {
 // Step 7: true when the search is over.
 bool balanced(BandSearch& s) {
     if (s.wide && std::abs(s.upperRatio - s.lowerRatio) <= 1) {
-        if (s.f() >= s.tvx.optimiser.bandwidthGoal) return true;
+        if (s.ratio() >= s.tvx.optimiser.bandwidthGoal) return true;
         ++s.missedPasses;
     } else if (std::floor(s.upperRatio) == std::floor(s.lowerRatio)) {
         return true;
@@ -102,7 +102,7 @@ bool prepare(BandSearch& s) {
         tvx.design.frequency = opt.optimizeFrequency;
         raiseFeedResistance(tvx);
     }
-    if (s.f() < opt.frontToBackTarget) {
+    if (s.ratio() < opt.frontToBackTarget) {
         tvx.design.frequency = opt.optimizeFrequency;
         raiseFrontToBack(tvx);
     }
@@ -110,10 +110,10 @@ bool prepare(BandSearch& s) {
     resonateFedElement(tvx);
     tvx.design.frequency = tvx.run.bandUpperFrequency;
     runAnalysis(tvx);
-    s.upperRatio = s.f();
+    s.upperRatio = s.ratio();
     tvx.design.frequency = opt.bandLowerFrequency;
     runAnalysis(tvx);
-    s.lowerRatio = s.f();
+    s.lowerRatio = s.ratio();
     return true;
 }
 
@@ -136,7 +136,7 @@ void optimizeBandwidth(Tvx& tvx) {
         if (balanced(s) || bound.reached(tvx)) break;
     }
     tvx.design.frequency = tvx.optimiser.optimizeFrequency;
-    if (s.f() < tvx.optimiser.frontToBackTarget)
+    if (s.ratio() < tvx.optimiser.frontToBackTarget)
         raiseFrontToBack(tvx);
     else
         runAnalysis(tvx);

@@ -25,40 +25,41 @@ struct LengthSearch {
     float gain0 = 0;
     float ratio0 = 0;
 
-    float f() const { return tvx.results.frontToBack; }
-    float g() const { return tvx.results.forwardGain; }
-    float r() const { return tvx.results.feedResistance; }
-    float t() const { return tvx.optimiser.frontToBackTarget; }
-    float s() const { return tvx.optimiser.trialStep; }
-    float loopStep() const { return 1.5f * s(); }
-    void adjustStep() { adjustLengthStep(tvx.optimiser, f(), passes, tvx.commands.autoOption); }
+    float ratio() const { return tvx.results.frontToBack; }
+    float gain() const { return tvx.results.forwardGain; }
+    float resistance() const { return tvx.results.feedResistance; }
+    float target() const { return tvx.optimiser.frontToBackTarget; }
+    float step() const { return tvx.optimiser.trialStep; }
+    float loopStep() const { return 1.5f * step(); }
+    void adjustStep() { adjustLengthStep(tvx.optimiser, ratio(), passes, tvx.commands.autoOption); }
     bool loopOver(int count) const {
-        return count > kStepsPerLoop || f() <= t() || r() <= kLowestResistance;
+        return count > kStepsPerLoop || ratio() <= target() || resistance() <= kLowestResistance;
     }
 };
 
 enum class Loop { shorten, lengthen, done };
 
 Loop shortenOnce(LengthSearch& s, float& length, int& count) {
-    s.gain0 = s.g();
+    s.gain0 = s.gain();
     if (s.loopOver(++count)) return Loop::done;
     stepValue(s.tvx, length, -s.loopStep());
     if (abortRequested(s.tvx)) return Loop::done;
     s.adjustStep();
     // ratio0 is still the element's reference from before its first trial.
-    if (s.g() > s.gain0 && s.f() >= s.ratio0 && s.r() > kLowestResistance) return Loop::shorten;
+    if (s.gain() > s.gain0 && s.ratio() >= s.ratio0 && s.resistance() > kLowestResistance)
+        return Loop::shorten;
     return Loop::lengthen;
 }
 
 Loop lengthenOnce(LengthSearch& s, float& length, int& count) {
-    s.gain0 = s.g();
+    s.gain0 = s.gain();
     if (s.loopOver(++count)) return Loop::done;
     stepValue(s.tvx, length, s.loopStep());
     if (abortRequested(s.tvx)) return Loop::done;
     s.adjustStep();
-    if (s.g() > s.gain0 && s.r() > kLowestResistance) return Loop::lengthen;
+    if (s.gain() > s.gain0 && s.resistance() > kLowestResistance) return Loop::lengthen;
     stepValue(s.tvx, length, -s.loopStep());
-    if (s.f() < s.ratio0) stepValue(s.tvx, length, -s.loopStep());
+    if (s.ratio() < s.ratio0) stepValue(s.tvx, length, -s.loopStep());
     return Loop::done;
 }
 
@@ -66,12 +67,12 @@ Loop lengthenOnce(LengthSearch& s, float& length, int& count) {
 bool stepElement(LengthSearch& s, int element) {
     Tvx& tvx = s.tvx;
     float& length = tvx.design.elementLength[element];
-    s.ratio0 = s.f();
-    s.gain0 = s.g();
-    stepValue(tvx, length, -s.s());
+    s.ratio0 = s.ratio();
+    s.gain0 = s.gain();
+    stepValue(tvx, length, -s.step());
     if (abortRequested(tvx)) return false;
-    if (s.f() < s.t()) raiseFrontToBack(tvx);
-    Loop loop = s.g() >= s.gain0 && s.f() >= s.ratio0 ? Loop::shorten : Loop::lengthen;
+    if (s.ratio() < s.target()) raiseFrontToBack(tvx);
+    Loop loop = s.gain() >= s.gain0 && s.ratio() >= s.ratio0 ? Loop::shorten : Loop::lengthen;
     int shortenings = 0;
     int lengthenings = 0;
     while (loop != Loop::done)
@@ -90,7 +91,7 @@ bool runPass(LengthSearch& s, int first) {
         else if (!stepElement(s, element))
             return false;
         if (abortRequested(tvx)) return false;
-        if (std::floor(s.r()) <= kLowestResistance) raiseFeedResistance(tvx);
+        if (std::floor(s.resistance()) <= kLowestResistance) raiseFeedResistance(tvx);
     }
     return true;
 }
@@ -99,9 +100,9 @@ enum class Next { pass, finish, aborted };
 
 // Steps 5 to 7 after a pass: finish, or another pass (the pass count perhaps set back).
 Next afterPass(LengthSearch& s) {
-    const float f = s.f();
-    const float t = s.t();
-    if (s.gain0 > s.g() && f >= s.tvx.optimiser.selectedTarget) return Next::finish;
+    const float f = s.ratio();
+    const float t = s.target();
+    if (s.gain0 > s.gain() && f >= s.tvx.optimiser.selectedTarget) return Next::finish;
     if (s.passes <= kPassLimit) return Next::pass;
     if (std::floor(f) > std::floor(t) && std::floor(f) < 21) return Next::pass;
     if (s.passes > nearestInt(1.5 * s.n)) {
@@ -113,7 +114,7 @@ Next afterPass(LengthSearch& s) {
         s.passes = kPassLimit;
         return Next::pass;
     }
-    if (s.extraPass && s.r() > 30) {
+    if (s.extraPass && s.resistance() > 30) {
         s.extraPass = false;
         s.passes = kPassLimit;
         return Next::pass;
@@ -123,7 +124,7 @@ Next afterPass(LengthSearch& s) {
 
 void finish(LengthSearch& s) {
     Tvx& tvx = s.tvx;
-    if (nearest(s.f()) < s.t() - 1) raiseFrontToBack(tvx);
+    if (nearest(s.ratio()) < s.target() - 1) raiseFrontToBack(tvx);
     showPercent(tvx, 59, "  100");
     resonateFedElement(tvx);
     screenOf(tvx).beep();
@@ -138,7 +139,7 @@ void optimizeLengths(Tvx& tvx) {
     showProgressRow(tvx);
     tvx.run.optimizerSilent = 0;
     showPercentLabel(tvx);
-    if (s.f() < s.t()) {
+    if (s.ratio() < s.target()) {
         raiseFrontToBack(tvx);
         if (abortRequested(tvx)) return;
     }

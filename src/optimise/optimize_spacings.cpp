@@ -29,9 +29,9 @@ struct SpacingSearch {
     float gain0 = 0;
     float ratio0 = 0;
 
-    float f() const { return tvx.results.frontToBack; }
-    float g() const { return tvx.results.forwardGain; }
-    float r() const { return tvx.results.feedResistance; }
+    float ratio() const { return tvx.results.frontToBack; }
+    float gain() const { return tvx.results.forwardGain; }
+    float resistance() const { return tvx.results.feedResistance; }
     float target() const { return tvx.optimiser.frontToBackTarget; }
     float step() const { return 3 * tvx.optimiser.trialStep; }
     bool spacingsOnly() const { return tvx.run.optimizeMode == -1; }
@@ -50,27 +50,28 @@ Spacing spacingOf(Tvx& tvx, int element) {
 }
 
 Loop afterFirstTrial(SpacingSearch& s, Spacing sp) {
-    if (s.bestRatio >= s.target()) return s.g() >= s.gain0 ? Loop::shrink : Loop::grow;
-    if (s.f() >= s.ratio0) return Loop::shrink;
+    if (s.bestRatio >= s.target()) return s.gain() >= s.gain0 ? Loop::shrink : Loop::grow;
+    if (s.ratio() >= s.ratio0) return Loop::shrink;
     stepValue(s.tvx, sp.value, s.step());
     return Loop::grow;
 }
 
 bool counterDone(const SpacingSearch& s, int count) {
-    return count >= s.n + 20 || s.f() < s.bestRatio || s.r() < 10;
+    return count >= s.n + 20 || s.ratio() < s.bestRatio || s.resistance() < 10;
 }
 
 Loop shrinkOnce(SpacingSearch& s, Spacing sp, int& count) {
     if (sp.value < sp.guard) return Loop::grow;
-    s.gain0 = s.g();
+    s.gain0 = s.gain();
     if (counterDone(s, ++count)) return Loop::done;
     stepValue(s.tvx, sp.value, -s.step());
-    if (abortRequested(s.tvx) || s.g() < s.bestGain) return Loop::done;
+    if (abortRequested(s.tvx) || s.gain() < s.bestGain) return Loop::done;
     if (s.bestRatio >= s.target()) {
-        if (s.g() > s.gain0 && s.r() >= 10) return Loop::shrink;
+        if (s.gain() > s.gain0 && s.resistance() >= 10) return Loop::shrink;
     } else {
-        if (s.g() <= s.gain0) return Loop::grow;
-        if ((s.flag && s.r() > 10) || (s.f() >= s.ratio0 && s.r() >= 10)) return Loop::shrink;
+        if (s.gain() <= s.gain0) return Loop::grow;
+        if ((s.flag && s.resistance() > 10) || (s.ratio() >= s.ratio0 && s.resistance() >= 10))
+            return Loop::shrink;
     }
     stepValue(s.tvx, sp.value, -s.step());
     return Loop::grow;
@@ -78,13 +79,15 @@ Loop shrinkOnce(SpacingSearch& s, Spacing sp, int& count) {
 
 Loop growOnce(SpacingSearch& s, Spacing sp, int& count) {
     if (sp.value < sp.guard) return Loop::done;
-    s.gain0 = s.g();
+    s.gain0 = s.gain();
     if (counterDone(s, ++count)) return Loop::done;
     stepValue(s.tvx, sp.value, s.step());
-    if (abortRequested(s.tvx) || s.g() < s.bestGain) return Loop::done;
-    if (s.bestRatio >= s.target()) return s.g() > s.gain0 && s.r() > 10 ? Loop::grow : Loop::done;
-    if (s.g() <= s.gain0) return Loop::done;
-    if ((s.flag && s.r() > 10) || (s.f() > s.ratio0 && s.r() > 10)) return Loop::grow;
+    if (abortRequested(s.tvx) || s.gain() < s.bestGain) return Loop::done;
+    if (s.bestRatio >= s.target())
+        return s.gain() > s.gain0 && s.resistance() > 10 ? Loop::grow : Loop::done;
+    if (s.gain() <= s.gain0) return Loop::done;
+    if ((s.flag && s.resistance() > 10) || (s.ratio() > s.ratio0 && s.resistance() > 10))
+        return Loop::grow;
     stepValue(s.tvx, sp.value, -s.step());
     return Loop::shrink;
 }
@@ -92,12 +95,12 @@ Loop growOnce(SpacingSearch& s, Spacing sp, int& count) {
 // One element's spacing; false on abort.
 bool stepSpacing(SpacingSearch& s, int element) {
     Tvx& tvx = s.tvx;
-    s.ratio0 = s.f();
-    s.gain0 = s.g();
+    s.ratio0 = s.ratio();
+    s.gain0 = s.gain();
     if (s.gain0 > s.bestGain) s.bestGain = s.gain0;
     if (s.ratio0 > s.bestRatio) s.bestRatio = s.ratio0;
     const Spacing sp = spacingOf(tvx, element);
-    stepValue(tvx, sp.value, s.flag && s.f() > 12 ? s.step() : -s.step());
+    stepValue(tvx, sp.value, s.flag && s.ratio() > 12 ? s.step() : -s.step());
     if (abortRequested(tvx)) return false;
     Loop loop = afterFirstTrial(s, sp);
     int shrinks = 0;
@@ -111,8 +114,8 @@ bool stepSpacing(SpacingSearch& s, int element) {
 // array restarts for the first time below its target.
 void setDirection(SpacingSearch& s) {
     const float t0 = s.spacingsOnly() || s.restarts > 0 ? s.target() : 25;
-    s.flag = s.f() > t0;
-    if (s.n < 7 && s.restarts == 1 && s.f() < t0) {
+    s.flag = s.ratio() > t0;
+    if (s.n < 7 && s.restarts == 1 && s.ratio() < t0) {
         const float kept = s.tvx.optimiser.frontToBackTarget;
         s.tvx.optimiser.frontToBackTarget = t0;
         raiseFrontToBack(s.tvx);
@@ -123,7 +126,7 @@ void setDirection(SpacingSearch& s) {
 
 bool anotherPass(const SpacingSearch& s) {
     const int limit = 5 * s.passLimit;
-    return (s.bestRatio <= s.target() && s.passes <= limit) || s.f() > s.bestRatio ||
+    return (s.bestRatio <= s.target() && s.passes <= limit) || s.ratio() > s.bestRatio ||
            (s.flag && s.passes < limit);
 }
 
@@ -175,7 +178,8 @@ void optimizeSpacings(Tvx& tvx) {
         if (!runRestart(s)) return;
         ++s.cycles;
         bool restart = s.cycles < kCyclesBeforeTargetTest;
-        if (!restart && s.f() < tvx.optimiser.selectedTarget) restart = ++s.restarts <= s.passLimit;
+        if (!restart && s.ratio() < tvx.optimiser.selectedTarget)
+            restart = ++s.restarts <= s.passLimit;
         if (!restart) break;
         resonateFedElement(tvx);
     }

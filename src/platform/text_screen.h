@@ -4,7 +4,7 @@
 // Drawing works like the PC's text console: set a colour, place the cursor, print;
 // printing runs on at the cursor, wraps at column 80 and stops at the end of the
 // screen. Rows and columns count from 1. Presenting the cells on a real terminal is
-// the business of a backend (see terminal.h); this class knows nothing of terminals.
+// the business of a backend (curses_terminal.h); this class knows nothing of terminals.
 #pragma once
 
 #include <array>

@@ -27,33 +27,59 @@ struct GoldenRecord {
 
 #include "analysis/analysis_golden_data.inc"
 
-GoldenRecord analyseRecord(Design design) {
+GoldenRecord analyseRecord(Design design, PackVariant variant = PackVariant::automatic) {
     AnalysisArrays arrays;
     Results results;
-    const AnalysisOutcome outcome = analyseMetricDesign(design, {}, arrays, results);
+    AnalysisSettings settings;
+    settings.packVariant = variant;
+    const AnalysisOutcome outcome = analyseMetricDesign(design, settings, arrays, results);
     return {static_cast<int>(outcome), std::bit_cast<std::uint32_t>(results.forwardGain),
             std::bit_cast<std::uint32_t>(results.frontToBack),
             std::bit_cast<std::uint32_t>(results.feedResistance),
             std::bit_cast<std::uint32_t>(results.feedReactance)};
 }
 
-TEST(AnalysisGolden, EveryCorpusDesignGivesItsRecordedResultsBitForBit) {
+// Every processor variant of the engine this machine can run must give the same bits:
+// each is run on its own, and the output names the variants run and skipped.
+TEST(AnalysisGolden, EveryCorpusDesignGivesItsRecordedResultsBitForBitInEveryVariant) {
     const auto designs = test::goldenCorpus();
     ASSERT_EQ(std::size(kGoldenRecords), designs.size());
-    int analysed = 0;
-    for (std::size_t i = 0; i < designs.size(); ++i) {
-        const GoldenRecord got = analyseRecord(designs[i]);
-        const GoldenRecord& want = kGoldenRecords[i];
-        SCOPED_TRACE("design " + std::to_string(i));
-        EXPECT_EQ(got.outcome, want.outcome);
-        EXPECT_EQ(got.forwardGain, want.forwardGain);
-        EXPECT_EQ(got.frontToBack, want.frontToBack);
-        EXPECT_EQ(got.feedResistance, want.feedResistance);
-        EXPECT_EQ(got.feedReactance, want.feedReactance);
-        analysed += got.outcome == static_cast<int>(AnalysisOutcome::analysed);
+    int variantsRun = 0;
+    for (const PackVariant variant : compiledPackVariants()) {
+        const std::string name(packVariantName(variant));
+        if (!packVariantRuns(variant)) {
+            std::printf("[ variant  ] %s skipped: this processor cannot run it\n", name.c_str());
+            continue;
+        }
+        std::printf("[ variant  ] %s\n", name.c_str());
+        ++variantsRun;
+        int analysed = 0;
+        for (std::size_t i = 0; i < designs.size(); ++i) {
+            const GoldenRecord got = analyseRecord(designs[i], variant);
+            const GoldenRecord& want = kGoldenRecords[i];
+            SCOPED_TRACE(name + " design " + std::to_string(i));
+            EXPECT_EQ(got.outcome, want.outcome);
+            EXPECT_EQ(got.forwardGain, want.forwardGain);
+            EXPECT_EQ(got.frontToBack, want.frontToBack);
+            EXPECT_EQ(got.feedResistance, want.feedResistance);
+            EXPECT_EQ(got.feedReactance, want.feedReactance);
+            analysed += got.outcome == static_cast<int>(AnalysisOutcome::analysed);
+        }
+        // The corpus must mostly exercise the full analysis, not its early exits.
+        EXPECT_GT(analysed, static_cast<int>(designs.size()) * 9 / 10);
     }
-    // The corpus must mostly exercise the full analysis, not its early exits.
-    EXPECT_GT(analysed, static_cast<int>(designs.size()) * 9 / 10);
+    EXPECT_GT(variantsRun, 0);
+}
+
+// A variant the processor cannot run, or `automatic`, becomes the widest one it can.
+TEST(AnalysisGolden, RequestsRunAsAVariantThisProcessorRuns) {
+    EXPECT_EQ(compiledPackVariants().front(), PackVariant::plain);
+    EXPECT_TRUE(packVariantRuns(PackVariant::plain));
+    EXPECT_FALSE(packVariantRuns(PackVariant::automatic));
+    const PackVariant widest = chosenPackVariant(PackVariant::automatic);
+    EXPECT_TRUE(packVariantRuns(widest));
+    for (const PackVariant variant : compiledPackVariants())
+        EXPECT_EQ(chosenPackVariant(variant), packVariantRuns(variant) ? variant : widest);
 }
 
 // Writes the recorded data from the engine as it is now.
