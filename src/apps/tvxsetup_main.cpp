@@ -6,8 +6,10 @@
 
 #include "setup/help_file.h"
 #include "setup/setup_program.h"
+#include "platform/file_size_limit.h"
 
 int main(int argc, char** argv) {
+    tvx::letWritesFailAtFileSizeLimit();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::error_code error;
     std::filesystem::path folder = std::filesystem::current_path(error);

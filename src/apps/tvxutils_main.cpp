@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "utilities/utilities_command_line.h"
+#include "platform/file_size_limit.h"
 
 int main(int argc, char** argv) {
+    tvx::letWritesFailAtFileSizeLimit();
     return tvx::tvxutilsMain(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -1,8 +1,6 @@
 #include "colour_setup/colour_file.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "model/number_text.h"
@@ -71,14 +69,10 @@ int parseColourText(std::string_view text, ColourValues& values) {
 }
 
 int readColourFile(const std::filesystem::path& path, ColourValues& values) {
-    try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return 0;
-        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        return parseColourText(text, values);
-    } catch (const std::exception&) {
-        return 0;  // an unreadable file gives no colours, like a missing one
-    }
+    // An unreadable file, or one that is no colour file at all (a FIFO, a device, far
+    // too big), gives no colours, like a missing one.
+    const auto text = readWholeFile(path, kMaxColourFileBytes);
+    return text ? parseColourText(*text, values) : 0;
 }
 
 std::string colourFileText(const ColourValues& values) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,13 +37,16 @@ enum ColourLine : int {
 
 using ColourValues = std::array<float, kColourCount>;
 
+// Eight short lines; a file far bigger than that is no colour file and is not read.
+inline constexpr std::size_t kMaxColourFileBytes = 64u << 10;
+
 // Reads the numbers of a colour file's text into `values` in file order and returns how
 // many were read (0..8). Values not read are left as they were.
 int parseColourText(std::string_view text, ColourValues& values);
 
 // Reads the colour file at `path` (normally "TVX.COL" in the current directory) into
-// `values` in file order and returns how many were read: 0 when the file is missing or
-// unreadable, less than 8 when it is short or holds something that is not a number.
+// `values` in file order and returns how many were read: 0 when the file is missing,
+// unreadable, no regular file or bigger than kMaxColourFileBytes, less than 8 when it is short or holds something that is not a number.
 // Values not read are left unchanged, so a caller that pre-fills `values` with its
 // current colours keeps them for the roles the file does not give. Never throws.
 int readColourFile(const std::filesystem::path& path, ColourValues& values);

@@ -52,7 +52,7 @@ void viewResonance(Tvx& tvx, const PrinterTarget& printer) {
         const std::string key = tvx.console.keyboard->pollKey();
         if (key == keys::Esc) return;
         if (key == "P" || key == "p") {
-            printReport(printer,
+            printReport(tvx, printer,
                         resonanceReport(tvx.design, tvx.state.fileName, tvx.labels.lengthUnit));
             return;
         }

@@ -9,7 +9,7 @@ namespace tvx {
 LoadResult loadDesignFile(Tvx& tvx, const std::string& name) {
     const auto path = findDesignFile(tvx.environment.folder, name);
     if (!path) return LoadResult::notFound;
-    const auto text = readTextFile(*path);
+    const auto text = readTextFile(*path, kMaxDesignFileBytes);
     if (!text) return LoadResult::notADesign;
     // Read into a copy, so that a file that is not a design changes nothing at all.
     Tvx loaded = tvx;

@@ -60,7 +60,7 @@ std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& er
         return nullptr;
     };
     if (!file) return fail("no such file");
-    const auto text = readTextFile(*file);
+    const auto text = readTextFile(*file, kMaxDesignFileBytes);
     if (!text) return fail("cannot read the file");
     auto tvx = std::make_unique<Tvx>();  // metric, no console
     // Named as loading names it, for the plots' "FILE: " label.

@@ -10,6 +10,7 @@
 #include "frame/nec_deck.h"
 #include "frame/nec_output.h"
 #include "platform/common_options.h"
+#include "platform/deferred_termination.h"
 #include "platform/program_run.h"
 #include "platform/text_lines.h"
 #include "program/tvx.h"
@@ -92,6 +93,8 @@ std::string tailOf(const std::filesystem::path& log) {
 // Runs nec2c on the deck; its results, or nothing with the reason in `why`.
 std::optional<Results> runNec2c(const std::filesystem::path& nec2c, const NecDeck& deck,
                                 std::string& why) {
+    // Told to end while nec2c runs: nec2c ends, the folder goes, then this program.
+    const DeferredTermination deferred;
     const ScratchFolder scratch("tvx-nec");
     if (scratch.path().empty()) {
         why = "no temporary folder for the NEC-2 files";

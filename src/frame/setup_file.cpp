@@ -27,7 +27,7 @@ float parseSetupText(std::string_view text, float& unitsFeet) {
 }
 
 float readSetupFile(const std::filesystem::path& folder, float& unitsFeet) {
-    const auto text = readTextFile(setupFilePath(folder));
+    const auto text = readTextFile(setupFilePath(folder), kMaxSetupFileBytes);
     if (!text) return 0;
     return parseSetupText(*text, unitsFeet);
 }

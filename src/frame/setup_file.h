@@ -3,6 +3,7 @@
 // it when the user switches units.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -11,6 +12,8 @@
 namespace tvx {
 
 inline constexpr const char* kSetupFileName = "TVXD.INF";
+// Two short lines; a file far bigger than that (or no regular file) is not read.
+inline constexpr std::size_t kMaxSetupFileBytes = 64u << 10;
 
 // The file in the working folder.
 std::filesystem::path setupFilePath(const std::filesystem::path& folder);
@@ -20,7 +23,8 @@ std::filesystem::path setupFilePath(const std::filesystem::path& folder);
 // an adapter code of 0.
 float parseSetupText(std::string_view text, float& unitsFeet);
 
-// Line 1 into unitsFeet; returns line 2, the adapter code. A missing file or line leaves
+// Line 1 into unitsFeet; returns line 2, the adapter code. A missing file or line, or a
+// file that cannot be a set-up file (see kMaxSetupFileBytes), leaves
 // unitsFeet as it was and gives an adapter code of 0; nothing is reported.
 float readSetupFile(const std::filesystem::path& folder, float& unitsFeet);
 

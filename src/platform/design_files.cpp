@@ -75,7 +75,7 @@ std::optional<std::string> readDesignFile(const std::filesystem::path& folder,
                                           std::string_view name) {
     const auto path = findDesignFile(folder, name);
     if (!path) return std::nullopt;
-    return readWholeFile(*path);
+    return readWholeFile(*path, kMaxDesignFileBytes);
 }
 
 bool deleteDesignFile(const std::filesystem::path& folder, std::string_view name) {

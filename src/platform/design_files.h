@@ -12,6 +12,9 @@
 
 namespace tvx {
 
+// A design file holds a few hundred short lines; anything much bigger is no design.
+constexpr std::size_t kMaxDesignFileBytes = 1u << 20;
+
 // The most names a listing holds.
 constexpr std::size_t kMaxDesignNames = 300;
 

@@ -3,8 +3,10 @@
 #include <png.h>
 
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/atomic_file.h"
 
 namespace tvx {
 namespace {
@@ -76,18 +78,8 @@ bool writePngSnapshot(const Framebuffer& framebuffer, const std::filesystem::pat
     std::vector<std::uint8_t> data;
     if (!encode(framebuffer, kPngSmallCompression, data)) return false;
     // Written beside the target and renamed, so a reader never sees half an image.
-    std::filesystem::path temporary = file;
-    temporary += ".part";
-    {
-        std::ofstream outFile(temporary, std::ios::binary | std::ios::trunc);
-        if (!outFile) return false;
-        outFile.write(reinterpret_cast<const char*>(data.data()),
-                      static_cast<std::streamsize>(data.size()));
-        if (!outFile) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    return !error;
+    return replaceFileAtomically(
+        file, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 }  // namespace tvx

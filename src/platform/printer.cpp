@@ -1,32 +1,13 @@
 #include "platform/printer.h"
 
-#include <signal.h>
-#include <sys/wait.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace tvx {
-namespace {
-
-// A printer command that has ended closes its input; writing to it must be a failure
-// of the report, not SIGPIPE ending the program.
-class IgnoreBrokenPipe {
-  public:
-    IgnoreBrokenPipe() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        sigaction(SIGPIPE, &ignore, &previous_);
-    }
-    ~IgnoreBrokenPipe() { sigaction(SIGPIPE, &previous_, nullptr); }
-    IgnoreBrokenPipe(const IgnoreBrokenPipe&) = delete;
-    IgnoreBrokenPipe& operator=(const IgnoreBrokenPipe&) = delete;
-
-  private:
-    struct sigaction previous_ {};
-};
-
-}  // namespace
 
 PrinterTarget printerTarget(const char* setting) {
     if (setting == nullptr || *setting == '\0') return {false, kDefaultPrinterFile};
@@ -38,52 +19,46 @@ PrinterTarget printerTargetFromEnvironment() {
     return printerTarget(std::getenv("TVX_PRINTER"));
 }
 
-PrintJob::PrintJob(const PrinterTarget& target) : target_(target) {
-    if (target_.where.empty()) return;
-    IgnoreBrokenPipe guard;
-    // A printer command's complaints would land on the program's full-screen display.
-    const std::string quietCommand = "{ " + target_.where + "\n} 2>/dev/null";
-    file_ = target_.command ? ::popen(quietCommand.c_str(), "w")
-                            : std::fopen(target_.where.c_str(), "ab");
-    ok_ = file_ != nullptr;
+bool appendWhole(const std::string& path, std::string_view text) {
+    // O_NONBLOCK: a FIFO nobody reads fails at once instead of hanging the program.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK,
+                          0666);
+    if (fd < 0) return false;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    struct stat before {};
+    const bool regular = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
+    bool written = true;
+    while (!text.empty()) {
+        const ssize_t count = ::write(fd, text.data(), text.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            written = false;
+            break;
+        }
+        text.remove_prefix(static_cast<std::size_t>(count));
+    }
+    if (written && regular) written = ::fsync(fd) == 0;
+    if (!written && regular) (void)::ftruncate(fd, before.st_size);
+    return ::close(fd) == 0 && written;
 }
 
-PrintJob::~PrintJob() {
-    close();
-}
-
-bool PrintJob::write(std::string_view bytes) {
-    if (!ok_ || file_ == nullptr) return ok_ = false;
-    IgnoreBrokenPipe guard;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ok_ = false;
-    return ok_;
-}
+PrintJob::PrintJob(const PrinterTarget& target) : target_(target), ok_(!target.where.empty()) {}
 
 bool PrintJob::printLine(std::string_view text) {
-    std::string line(text);
-    line += "\r\n";
-    return write(line);
+    if (!ok_ || ended_) return ok_ = false;
+    report_ += text;
+    report_ += "\r\n";
+    return true;
 }
 
-bool PrintJob::endReport() {
-    write("\f");
-    return close() && ok_;
-}
-
-bool PrintJob::close() {
-    if (file_ == nullptr) return false;
-    IgnoreBrokenPipe guard;
-    bool closed;
-    if (target_.command) {
-        const int status = ::pclose(file_);
-        closed = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    } else {
-        closed = std::fflush(file_) == 0;
-        closed = std::fclose(file_) == 0 && closed;
-    }
-    file_ = nullptr;
-    if (!closed) ok_ = false;
-    return closed;
+bool PrintJob::endReport(const PrintAbandonCheck& abandon, std::chrono::milliseconds timeout) {
+    if (!ok_ || ended_) return ok_ = false;
+    ended_ = true;
+    report_ += "\f";
+    ok_ = target_.command ? runPrinterCommand(target_.where, report_, abandon, timeout)
+                          : appendWhole(target_.where, report_);
+    report_.clear();
+    return ok_;
 }
 
 }  // namespace tvx

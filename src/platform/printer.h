@@ -2,14 +2,18 @@
 //
 // By default reports are appended to TVX.PRN in the current folder. TVX_PRINTER names
 // another file, or, after a leading "|", a command that gets the report on its input
-// (for example "|lp"). Lines end with CR LF and a report with a form feed, as on
-// paper; the text is UTF-8. Nothing here throws: every step says whether it worked,
-// and a failure is the caller's "printer not ready".
+// (for example "|lp"; see printer_command.h). Lines end with CR LF and a report with a
+// form feed, as on paper; the text is UTF-8. A report goes out whole or not at all: it
+// is gathered first and sent at its end, and a file that could not take all of it is
+// cut back to what it held before. Nothing here throws (but the abandon check may): every
+// step says whether it worked, and a failure is the caller's "printer not ready".
 #pragma once
 
-#include <cstdio>
+#include <chrono>
 #include <string>
 #include <string_view>
+
+#include "platform/printer_command.h"
 
 namespace tvx {
 
@@ -27,27 +31,26 @@ PrinterTarget printerTargetFromEnvironment();
 
 class PrintJob {
   public:
-    // Opens the target. ok() tells whether that worked.
     explicit PrintJob(const PrinterTarget& target);
-    ~PrintJob();  // closes the target if endReport did not
-    PrintJob(const PrintJob&) = delete;
-    PrintJob& operator=(const PrintJob&) = delete;
 
     // Whether every step so far has worked.
     bool ok() const { return ok_; }
     // One line; CR LF is added.
     bool printLine(std::string_view text);
-    // Ends the report with a form feed and closes the target; for a command, its exit
-    // status counts too.
-    bool endReport();
+    // Ends the report with a form feed and sends it. For a command, its exit status
+    // counts too, and `abandon` (asked between short waits) or `timeout` give it up.
+    bool endReport(const PrintAbandonCheck& abandon = {},
+                   std::chrono::milliseconds timeout = kPrinterCommandTimeout);
 
   private:
-    bool write(std::string_view bytes);
-    bool close();
-
     PrinterTarget target_;
-    std::FILE* file_ = nullptr;
+    std::string report_;
     bool ok_ = false;
+    bool ended_ = false;
 };
+
+// Appends `text` to the file at `path` whole: when not all of it could be written (a
+// full disk, a file-size limit), a regular file is cut back to its old length.
+bool appendWhole(const std::string& path, std::string_view text);
 
 }  // namespace tvx

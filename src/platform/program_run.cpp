@@ -10,6 +10,8 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/deferred_termination.h"
+
 extern char** environ;
 
 namespace tvx {
@@ -88,10 +90,11 @@ ProgramOutcome runProgram(const std::filesystem::path& program,
         const pid_t done = ::waitpid(child, &waitStatus, WNOHANG);
         if (done == child) break;
         if (done < 0) return outcome;  // no such child any more: nothing to report
-        if (std::chrono::steady_clock::now() >= deadline) {
+        outcome.interrupted = DeferredTermination::pending() != 0;
+        if (outcome.interrupted || std::chrono::steady_clock::now() >= deadline) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &waitStatus, 0);
-            outcome.timedOut = true;
+            outcome.timedOut = !outcome.interrupted;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

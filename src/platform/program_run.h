@@ -21,12 +21,15 @@ std::optional<std::filesystem::path> findProgram(const std::string& name,
 struct ProgramOutcome {
     bool started = false;   // false: the program could not be started at all
     bool timedOut = false;  // killed after the time allowed
+    bool interrupted = false;  // ended early: the program was told to end (see below)
     int status = -1;        // exit status; 128 + signal number when a signal ended it
 };
 
 // Runs `program` with `arguments` (argv[0] is the program's path), stdin from
 // /dev/null, stdout and stderr into `outputFile`, and waits for it, at most `timeout`.
-// The wait sleeps between looks at the child; it never spins the CPU.
+// The wait sleeps between looks at the child; it never spins the CPU. When an ending
+// signal is held back (deferred_termination.h), the child is ended at once and never
+// left running after this program.
 ProgramOutcome runProgram(const std::filesystem::path& program,
                           const std::vector<std::string>& arguments,
                           const std::filesystem::path& outputFile,

@@ -11,8 +11,6 @@
 namespace tvx {
 namespace {
 
-// SIGQUIT (Ctrl+\ where the terminal sends signals, kill -QUIT) ends a program as
-// surely as SIGTERM, so it gives the terminal back too.
 constexpr std::array<int, 8> kSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT,
                                          SIGSEGV, SIGABRT, SIGFPE, SIGBUS};
 
@@ -21,7 +19,7 @@ constexpr std::array<int, 8> kSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT,
 // programs pass around. Only one terminal session exists at a time.
 struct RestoreState {
     volatile sig_atomic_t armed = 0;
-    volatile sig_atomic_t pendingSignal = 0;  // SIGHUP or SIGTERM left to the main path
+    volatile sig_atomic_t pendingSignal = 0;  // the ending signal left to the main path
     int inputFd = -1;
     int outputFd = -1;
     termios original{};
@@ -51,14 +49,19 @@ void restoreTerminal() {
     if (state.haveOriginal) tcsetattr(state.inputFd, TCSADRAIN, &state.original);
 }
 
+// Ctrl+C and Ctrl+\ (where the terminal sends them, or kill -INT / -QUIT) end a
+// program as surely as a hang-up, so they too save the design first.
 bool endsOnMainPath(int signalNumber) {
-    return signalNumber == SIGHUP || signalNumber == SIGTERM;
+    return signalNumber == SIGHUP || signalNumber == SIGTERM || signalNumber == SIGINT ||
+           signalNumber == SIGQUIT;
 }
 
 void onSignal(int signalNumber) {
     RestoreState& state = restoreState;
-    if (endsOnMainPath(signalNumber) && state.armed && state.pendingSignal == 0) {
-        state.pendingSignal = signalNumber;
+    if (endsOnMainPath(signalNumber) && state.armed) {
+        // The first one ends the program on its main path; the ones after it wait for
+        // that ending rather than cut it short.
+        if (state.pendingSignal == 0) state.pendingSignal = signalNumber;
         return;
     }
     restoreTerminal();

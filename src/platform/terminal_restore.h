@@ -1,14 +1,17 @@
 // Giving the terminal back when a program is killed or crashes.
 //
-// While a TerminalRestore lives, SIGINT, SIGTERM, SIGHUP, SIGQUIT and the crash signals
-// (SIGSEGV, SIGABRT, SIGFPE, SIGBUS) first put the terminal back as it was (its
-// settings, and the escape sequences that leave the full-screen mode) and then take
-// their default action, so the process still ends by that signal.
+// While a TerminalRestore lives, the crash signals (SIGSEGV, SIGABRT, SIGFPE, SIGBUS)
+// first put the terminal back as it was (its settings, and the escape sequences that
+// leave the full-screen mode) and then take their default action, so the process still
+// ends by that signal.
 //
-// SIGHUP and SIGTERM are the exception: the first one only sets a flag (pendingSignal),
-// so that the program can end on its main path, saving what must not be lost; the
-// keyboard turns the flag into a TerminalSignal. A second one, or one arriving while the
-// program does not read keys for a long time, ends it as any other signal does.
+//
+// SIGHUP, SIGTERM, SIGINT and SIGQUIT are different: the first one only sets a flag
+// (pendingSignal), so that the program can end on its main path, saving what must not
+// be lost; the keyboard turns the flag into a TerminalSignal. Once one is pending, more
+// of them change nothing until the program has ended that way: a closed terminal window
+// sends SIGHUP twice (from the shell and from the kernel), and the second one must not
+// cut off the rescue the first one started.
 #pragma once
 
 #include <string>
@@ -31,7 +34,8 @@ class TerminalRestore {
     // Does now what a signal would do before the process ends (for tests).
     static void restoreNow();
 
-    // The SIGHUP or SIGTERM that arrived and waits for the program to end, or 0.
+    // The SIGHUP, SIGTERM, SIGINT or SIGQUIT that arrived first and waits for the
+    // program to end, or 0.
     static int pendingSignal();
 };
 

@@ -1,11 +1,9 @@
 #include "platform/text_lines.h"
 
-#include "platform/atomic_file.h"
-
 namespace tvx {
 
-std::optional<std::string> readTextFile(const std::filesystem::path& path) {
-    return readWholeFile(path);
+std::optional<std::string> readTextFile(const std::filesystem::path& path, std::size_t limit) {
+    return readWholeFile(path, limit);
 }
 
 std::vector<std::string_view> splitLines(std::string_view text) {

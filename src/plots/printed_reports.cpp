@@ -32,7 +32,7 @@ void printDimensions(Tvx& tvx, const PrinterTarget& printer) {
     }
     const SheetSettings settings{tvx.state.fileName, tvx.state.unitsFeet != 0,
                                  tvx.corrections.boomSquare != 0};
-    if (!printReport(printer, dimensionsSheet(tvx.design, tvx.results, settings)))
+    if (!printReport(tvx, printer, dimensionsSheet(tvx.design, tvx.results, settings)))
         showPrinterError(tvx, {19, 59}, {20, 57});
 }
 
@@ -44,7 +44,7 @@ void printBandwidthChart(Tvx& tvx, const PrinterTarget& printer) {
     useColour(tvx, tvx.colours.textColor);
     screenOf(tvx).clear();
     screenOf(tvx).printAt(15, 36, "PRINTING");
-    if (!printReport(printer, bandwidthChart(tvx.sweep, tvx.state.fileName)))
+    if (!printReport(tvx, printer, bandwidthChart(tvx.sweep, tvx.state.fileName)))
         showPrinterError(tvx, {15, 34}, {16, 32});
 }
 

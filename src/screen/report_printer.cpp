@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+
 namespace tvx {
 
 PrinterTarget reportPrinter(const Tvx& tvx) {
@@ -11,11 +14,14 @@ PrinterTarget reportPrinter(const Tvx& tvx) {
     return target;
 }
 
-bool printReport(const PrinterTarget& target, const std::vector<std::string>& lines) {
+bool printReport(Tvx& tvx, const PrinterTarget& target, const std::vector<std::string>& lines) {
     PrintJob job(target);
     for (const std::string& line : lines)
         if (!job.printLine(line)) return false;
-    return job.endReport();
+    // A printer command that hangs must not hold the program: Esc gives it up.
+    Keyboard* keyboard = tvx.console.keyboard;
+    return job.endReport(
+        [keyboard] { return keyboard != nullptr && keyboard->pendingKey() == keys::Esc; });
 }
 
 }  // namespace tvx

@@ -13,7 +13,8 @@ namespace tvx {
 
 PrinterTarget reportPrinter(const Tvx& tvx);
 
-// Prints the lines as one report (ended by a form feed). False when the printer failed.
-bool printReport(const PrinterTarget& target, const std::vector<std::string>& lines);
+// Prints the lines as one report (ended by a form feed). False when the printer failed,
+// or when a printer command did not finish and Esc (or the time allowed) gave it up.
+bool printReport(Tvx& tvx, const PrinterTarget& target, const std::vector<std::string>& lines);
 
 }  // namespace tvx

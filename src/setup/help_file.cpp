@@ -1,5 +1,7 @@
 #include "setup/help_file.h"
 
+#include "platform/atomic_file.h"
+
 // Set by the build: the doc folder relative to the program folder of an installation,
 // and the doc folder of the configured installation prefix.
 #ifndef TVX_DOC_FROM_BIN
@@ -35,9 +37,10 @@ HelpFileOutcome copyHelpFile(const std::vector<std::filesystem::path>& candidate
         if (!std::filesystem::is_regular_file(candidate, error)) continue;
         source = candidate;
         if (std::filesystem::equivalent(candidate, target, error)) return HelpFileOutcome::Copied;
-        std::filesystem::copy_file(candidate, target,
-                                   std::filesystem::copy_options::overwrite_existing, error);
-        return error ? HelpFileOutcome::Failed : HelpFileOutcome::Copied;
+        // Through a temporary file: a full disk must not leave half a help file.
+        const auto text = readWholeFile(candidate);
+        return text && replaceFileAtomically(target, *text) ? HelpFileOutcome::Copied
+                                                             : HelpFileOutcome::Failed;
     }
     return HelpFileOutcome::NotFound;
 }

@@ -50,10 +50,12 @@ struct SignalCase {
     int signal;
 };
 
-TEST(TerminalRestoreTest, SignalsRestoreTheTerminalAndStillEndTheProcess) {
+TEST(TerminalRestoreTest, CrashSignalsRestoreTheTerminalAndStillEndTheProcess) {
     const SignalCase cases[] = {
-        {"SIGINT", SIGINT},   {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT},
-        {"SIGSEGV", SIGSEGV}, {"SIGABRT", SIGABRT}, {"SIGFPE", SIGFPE}, {"SIGBUS", SIGBUS},
+        {"SIGSEGV", SIGSEGV},
+        {"SIGABRT", SIGABRT},
+        {"SIGFPE", SIGFPE},
+        {"SIGBUS", SIGBUS},
     };
     for (const SignalCase& c : cases) {
         testing::PseudoTerminal pty;
@@ -63,8 +65,6 @@ TEST(TerminalRestoreTest, SignalsRestoreTheTerminalAndStillEndTheProcess) {
             restore.setRestoreSequence("<left full screen>");
             makeRaw(pty.slaveFd());
             raise(c.signal);
-            // The first SIGHUP or SIGTERM is left to the program; the second one ends it.
-            if (c.signal == SIGHUP || c.signal == SIGTERM) raise(c.signal);
         });
         EXPECT_TRUE(WIFSIGNALED(status)) << c.name;
         EXPECT_EQ(WTERMSIG(status), c.signal) << c.name;
@@ -73,23 +73,33 @@ TEST(TerminalRestoreTest, SignalsRestoreTheTerminalAndStillEndTheProcess) {
     }
 }
 
-// A closed terminal or a polite kill only raises a flag: the program goes on to end on
-// its main path (where the designer rescues its design), the terminal not yet touched.
-TEST(TerminalRestoreTest, HangUpAndTerminateAreLeftToTheMainPath) {
-    for (const int signal : {SIGHUP, SIGTERM}) {
+// A closed terminal, a polite kill, Ctrl+C or Ctrl+\ only raise a flag: the program goes
+// on to end on its main path (where the designer rescues its design), the terminal not
+// yet touched. A closed window sends a second hang-up, and more may follow: none of them
+// cuts that ending short, whatever the first one was.
+TEST(TerminalRestoreTest, EndingSignalsAreLeftToTheMainPathAndMoreOfThemWait) {
+    const SignalCase cases[] = {
+        {"SIGHUP", SIGHUP},
+        {"SIGTERM", SIGTERM},
+        {"SIGINT", SIGINT},
+        {"SIGQUIT", SIGQUIT},
+    };
+    for (const SignalCase& c : cases) {
         testing::PseudoTerminal pty;
         const int status = inChild([&] {
             TerminalRestore restore(pty.slaveFd(), pty.slaveFd());
             restore.setRestoreSequence("<left full screen>");
             makeRaw(pty.slaveFd());
             const bool before = TerminalRestore::pendingSignal() == 0;
-            raise(signal);
-            const bool flagged = TerminalRestore::pendingSignal() == signal;
+            raise(c.signal);
+            for (const int more : {SIGHUP, SIGHUP, SIGTERM, SIGINT, SIGQUIT})
+                raise(more);
+            const bool flagged = TerminalRestore::pendingSignal() == c.signal;
             _exit(before && flagged && !canonical(pty.slaveFd()) ? 7 : 1);
         });
-        ASSERT_TRUE(WIFEXITED(status)) << signal;
-        EXPECT_EQ(WEXITSTATUS(status), 7) << signal;
-        EXPECT_EQ(pty.takeOutput().find("<left full screen>"), std::string::npos) << signal;
+        ASSERT_TRUE(WIFEXITED(status)) << c.name;
+        EXPECT_EQ(WEXITSTATUS(status), 7) << c.name;
+        EXPECT_EQ(pty.takeOutput().find("<left full screen>"), std::string::npos) << c.name;
     }
 }
 

@@ -1,0 +1,14 @@
+#include "platform/file_size_limit.h"
+
+#include <signal.h>
+
+namespace tvx {
+
+void letWritesFailAtFileSizeLimit() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
+}  // namespace tvx
