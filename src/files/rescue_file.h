@@ -22,4 +22,9 @@ bool rescueDesign(const Tvx& tvx);
 // Whether the folder holds a rescued design.
 bool rescuedDesignWaits(const std::filesystem::path& folder);
 
+// Settles the temporary files of rescues cut off before they were renamed into place
+// (.RESCUE.ANT.tmp-*): the newest one that holds a whole design becomes RESCUE.ANT
+// unless a newer RESCUE.ANT is there; all of them are then removed. How many there were.
+int settleUnfinishedRescues(const std::filesystem::path& folder);
+
 }  // namespace tvx

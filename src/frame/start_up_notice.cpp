@@ -46,6 +46,10 @@ void showStartUpNotice(Tvx& tvx) {
     s.printAt(17, 12, "Companions: TVXCOLOR picks the screen colours, TVXUTILS works");
     s.printAt(18, 12, "out baluns, gamma matches and feed-line lengths.");
     s.printAt(20, 12, "Reports and ideas are welcome through the project's home page.");
+    if (settleUnfinishedRescues(tvx.environment.folder) > 0) {
+        s.setColour(c.dataColor, c.backgroundColor);
+        s.printAt(21, 12, "A rescue cut off while being written was found and tidied.");
+    }
     if (rescuedDesignWaits(tvx.environment.folder)) {
         s.setColour(c.dataColor, c.backgroundColor);
         s.printAt(22, 12, "RESCUE.ANT holds a design rescued when TVX was cut off:");

@@ -13,15 +13,20 @@ class CursesKeyboard : public Keyboard {
     // long enough that a polling loop sleeps nearly all the time.
     static constexpr int kPollWaitMs = 15;
 
-    // The terminal must outlive the keyboard.
-    explicit CursesKeyboard(CursesTerminal& terminal) : terminal_(terminal) {}
+    // The terminal must outlive the keyboard. `inputFd` is the terminal's input, watched
+    // for a hang-up that comes without SIGHUP (-1: not watched).
+    explicit CursesKeyboard(CursesTerminal& terminal, int inputFd = -1)
+        : terminal_(terminal), inputFd_(inputFd) {}
 
     std::string waitKey() override;
     std::string pollKey() override;
     std::string pendingKey() override;
 
   private:
+    std::string unlessEnded(std::string key) const;
+
     CursesTerminal& terminal_;
+    int inputFd_;
 };
 
 }  // namespace tvx

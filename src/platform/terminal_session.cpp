@@ -38,7 +38,7 @@ struct TerminalSession::Impl {
     TextScreen screen;
     TerminalRestore restore{STDIN_FILENO, STDOUT_FILENO};
     CursesTerminal terminal{screen, stdin, stdout};
-    CursesKeyboard keyboard{terminal};
+    CursesKeyboard keyboard{terminal, STDIN_FILENO};
 };
 
 TerminalSession::TerminalSession() {

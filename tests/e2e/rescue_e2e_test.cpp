@@ -3,10 +3,12 @@
 // start names the rescued design on its notice, and it loads from the file list.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "e2e/designer_steps.h"
 #include "e2e/tmux_pane.h"
@@ -68,6 +70,79 @@ TEST_F(RescueE2e, HangUpAndTerminateWriteTheDesignAndLeaveACleanShell) {
             EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
                 << entry.path();
     }
+}
+
+bool noTemporaryFiles(const std::filesystem::path& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().find(".tmp") != std::string::npos) return false;
+    return true;
+}
+
+// Whether a process runs (one that has ended but waits to be reaped does not).
+bool running(int pid) {
+    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    const auto end = stat.rfind(')');
+    return end != std::string::npos && stat.size() > end + 2 && stat[end + 2] != 'Z';
+}
+
+bool waitUntilGone(int pid) {
+    for (int i = 0; i < 500; ++i) {
+        if (!running(pid)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// Closing the terminal window. The terminal goes away under tvx: when its hang-up
+// signal goes elsewhere (here the pane's session leader ignores it), tvx finds the
+// terminal gone itself. When the shell passes its hang-up on and the kernel sends one
+// of its own (odd trials: two in a row, then the window closed), the second must not
+// cut off the rescue the first one started.
+TEST_F(RescueE2e, ClosingTheWindowRescuesTheDesignEveryTime) {
+    constexpr int kTrials = 20;
+    int rescued = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        std::filesystem::remove(dir / "RESCUE.ANT");
+        std::filesystem::remove(dir / "program.pid");
+        TmuxPane pane = TmuxPane::shell(dir);
+        ASSERT_TRUE(pane.waitForPrompt()) << pane.capture();
+        pane.typeLine("sh -c 'echo $$ > program.pid; exec \"$0\"' " + shellQuote(binary("tvx")));
+        typeThreeElementDesign(pane);
+        const int pid = programPid();
+        if (trial % 2 == 1) {
+            kill(pid, SIGHUP);
+            kill(pid, SIGHUP);
+        }
+        pane.killWindow();
+        ASSERT_TRUE(waitUntilGone(pid)) << "trial " << trial;
+        const bool whole = readFile(dir / "RESCUE.ANT") == kYagi3;
+        EXPECT_TRUE(whole) << "trial " << trial;
+        EXPECT_TRUE(noTemporaryFiles(dir)) << "trial " << trial;
+        rescued += whole ? 1 : 0;
+    }
+    EXPECT_EQ(rescued, kTrials);
+    std::printf("window closed %d times, RESCUE.ANT written whole %d times\n", kTrials, rescued);
+}
+
+// A rescue cut off before its rename (by a power cut, say) leaves a hidden temporary
+// file: the next start says so, makes a whole one RESCUE.ANT and removes the rest.
+TEST_F(RescueE2e, NextStartSettlesAnUnfinishedRescue) {
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::FILE* file = std::fopen((dir / name).c_str(), "w");
+        std::fputs(text.c_str(), file);
+        std::fclose(file);
+    };
+    write(".RESCUE.ANT.tmp-a1b2c3", "14.2\r\n1\r\n");  // cut off mid-write
+    write(".RESCUE.ANT.tmp-d4e5f6", kYagi3);
+    TmuxPane pane(shellQuote(binary("tvx")), dir);
+    ASSERT_TRUE(pane.waitFor("Press any key to continue")) << pane.capture();
+    EXPECT_NE(pane.capture().find("A rescue cut off while being written was found"),
+              std::string::npos)
+        << pane.capture();
+    EXPECT_NE(pane.capture().find("RESCUE.ANT holds a design rescued"), std::string::npos)
+        << pane.capture();
+    EXPECT_EQ(readFile(dir / "RESCUE.ANT"), kYagi3);
+    EXPECT_TRUE(noTemporaryFiles(dir));
 }
 
 TEST_F(RescueE2e, NothingUnsavedWritesNothing) {

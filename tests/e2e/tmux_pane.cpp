@@ -180,7 +180,7 @@ TmuxPane::TmuxPane(TmuxPane&& other) noexcept
 // test leaves processes behind.
 void TmuxPane::endCommand() const {
     const int command = pid();
-    if (command <= 0 || exited()) return;
+    if (command <= 0 || exited() || ::kill(command, 0) != 0) return;
     ::kill(command, SIGHUP);
     const auto deadline = Clock::now() + std::chrono::seconds(2);
     while (!exited() && Clock::now() < deadline)
@@ -333,6 +333,10 @@ int TmuxPane::cursorRow() const {
 
 int TmuxPane::cursorColumn() const {
     return toInt(format("#{cursor_x}"), -1) + 1;
+}
+
+void TmuxPane::killWindow() const {
+    tmux({"kill-window", "-t", "e2e"});
 }
 
 void TmuxPane::resize(int columns, int rows) const {

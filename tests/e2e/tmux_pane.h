@@ -72,6 +72,9 @@ class TmuxPane {
     bool cursorVisible() const;  // #{cursor_flag}
     int cursorRow() const;       // 1-based
     int cursorColumn() const;    // 1-based
+    // Closes the pane's window from outside, as a user closes a terminal window: the
+    // pane's terminal goes away under whatever runs in it.
+    void killWindow() const;
     // Resizes the pane's window (to test small terminals).
     void resize(int columns, int rows) const;
     // Any tmux format (#{...}) for the pane.
