@@ -21,8 +21,10 @@ PrinterTarget printerTargetFromEnvironment() {
 
 bool appendWhole(const std::string& path, std::string_view text) {
     // O_NONBLOCK: a FIFO nobody reads fails at once instead of hanging the program.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK,
-                          0666);
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(path.c_str(), kFlags);
+    const bool created = fd < 0 && errno == ENOENT;
+    if (created) fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
     if (fd < 0) return false;
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     struct stat before {};
@@ -39,7 +41,10 @@ bool appendWhole(const std::string& path, std::string_view text) {
     }
     if (written && regular) written = ::fsync(fd) == 0;
     if (!written && regular) (void)::ftruncate(fd, before.st_size);
-    return ::close(fd) == 0 && written;
+    const bool closed = ::close(fd) == 0;
+    // A printer file this report would have begun is not left behind empty.
+    if (!written && created) ::unlink(path.c_str());
+    return closed && written;
 }
 
 PrintJob::PrintJob(const PrinterTarget& target) : target_(target), ok_(!target.where.empty()) {}

@@ -50,7 +50,8 @@ class PrintJob {
 };
 
 // Appends `text` to the file at `path` whole: when not all of it could be written (a
-// full disk, a file-size limit), a regular file is cut back to its old length.
+// full disk, a file-size limit), a regular file is cut back to its old length, and one
+// it created is removed.
 bool appendWhole(const std::string& path, std::string_view text);
 
 }  // namespace tvx
