@@ -13,7 +13,8 @@ namespace tvx {
 
 bool designNeedsRescue(const Tvx& tvx) {
     const ProgramState& st = tvx.state;
-    return st.designReady != 0 && (st.unsavedChanges != 0 || st.fileName.empty());
+    if (st.designReady == 0) return tvx.design.frequency != 0;
+    return st.unsavedChanges != 0 || st.fileName.empty();
 }
 
 bool rescueDesign(const Tvx& tvx) {

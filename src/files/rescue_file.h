@@ -1,6 +1,6 @@
 // RESCUE.ANT: where the designer puts a design with unsaved changes when the terminal
-// is closed under it or it is told to end (SIGHUP, SIGTERM), so no work is lost. It is
-// an ordinary design file, loaded from the file list like any other.
+// is closed under it or it is told to end (SIGHUP, SIGTERM, SIGINT, SIGQUIT), so no
+// work is lost. It is an ordinary design file, loaded from the file list like any other.
 #pragma once
 
 #include <filesystem>
@@ -12,7 +12,9 @@ namespace tvx {
 inline constexpr const char* kRescueName = "RESCUE";
 
 // Whether the design holds work not in a file: a design that is ready and has unsaved
-// changes or was never saved. A first pass not yet complete is no design to rescue.
+// changes or was never saved, or a first pass under way once its frequency is typed.
+// A partial design is written with the values not yet typed as 0, as the form holds
+// them; it loads like any design, and the form shows what it has so far.
 bool designNeedsRescue(const Tvx& tvx);
 
 // Writes the design to RESCUE.ANT in the working folder (replacing an older one, all or

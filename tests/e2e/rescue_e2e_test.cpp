@@ -46,11 +46,11 @@ void typeThreeElementDesign(const TmuxPane& pane) {
 }
 
 TEST_F(RescueE2e, HangUpAndTerminateWriteTheDesignAndLeaveACleanShell) {
-    for (int signal : {SIGHUP, SIGTERM}) {
+    for (int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
         // An older rescue is replaced, and no other file of the folder is touched.
         const std::string setup = readFile(dir / "TVXD.INF");
         std::filesystem::remove(dir / "RESCUE.ANT");
-        if (signal == SIGTERM) {
+        if (signal != SIGHUP) {
             std::FILE* old = std::fopen((dir / "RESCUE.ANT").c_str(), "w");
             std::fputs("an older rescue\r\n", old);
             std::fclose(old);
@@ -143,6 +143,42 @@ TEST_F(RescueE2e, NextStartSettlesAnUnfinishedRescue) {
         << pane.capture();
     EXPECT_EQ(readFile(dir / "RESCUE.ANT"), kYagi3);
     EXPECT_TRUE(noTemporaryFiles(dir));
+}
+
+// A first pass cut off with seven of the eight values of a 3-element design typed: what
+// was typed is rescued, and the rescued file loads with those values on the form.
+TEST_F(RescueE2e, AFirstPassUnderWayIsRescuedAsFarAsItWasTyped) {
+    {
+        TmuxPane pane = startFromShell();
+        ASSERT_NO_FATAL_FAILURE(startDesigner(pane));
+        pane.sendText("M");
+        ASSERT_TRUE(pane.waitFor("Enter the antenna parameters")) << pane.capture();
+        for (const char* value : {"14.2", "10.5634", "9.99296", "3.16901"})
+            enterValue(pane, value);
+        ASSERT_TRUE(pane.waitFor("Will all elements be the same diam.?")) << pane.capture();
+        pane.sendText("Y");
+        for (const char* value : {"1", "25", "3.16901"})
+            enterValue(pane, value);
+        ASSERT_TRUE(pane.waitForQuiet());
+        ASSERT_EQ(kill(programPid(), SIGHUP), 0);
+        ASSERT_TRUE(pane.waitFor("settings-restored")) << pane.capture();
+    }
+    // The director's length, not typed, is the 0 the form held.
+    EXPECT_EQ(readFile(dir / "RESCUE.ANT"),
+              " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n 25 \r\n 10.5634 \r\n 9.99296 \r\n 0 \r\n"
+              " 3.16901 \r\n 3.16901 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    TmuxPane pane(shellQuote(binary("tvx")), dir);
+    ASSERT_NO_FATAL_FAILURE(startDesigner(pane));
+    pane.sendKeys("F1");
+    ASSERT_TRUE(pane.waitFor(" File Menu ")) << pane.capture();
+    pane.sendText("G");
+    ASSERT_TRUE(pane.waitFor("RESCUE")) << pane.capture();
+    pane.sendKeys("Enter");
+    ASSERT_TRUE(pane.waitFor(" RESCUE.ANT ")) << pane.capture();
+    ASSERT_TRUE(pane.waitForQuiet());
+    EXPECT_NE(pane.row(4).find("14.2"), std::string::npos) << pane.capture();
+    EXPECT_NE(pane.row(6).find("9.99296"), std::string::npos) << pane.capture();
+    EXPECT_NE(pane.row(9).find("3.16901"), std::string::npos) << pane.capture();
 }
 
 TEST_F(RescueE2e, NothingUnsavedWritesNothing) {
