@@ -191,6 +191,42 @@ TEST(HostileFilesEndToEnd, ReadersRefuseHugeFilesDevicesAndFifos) {
     fs::remove_all(dir);
 }
 
+// A printer command that hangs is given up with Esc ("Printer Error"), and what a
+// printer command says never reaches the screen.
+TEST(HostileFilesEndToEnd, APrinterCommandNeitherFreezesTheDesignerNorWritesOnTheScreen) {
+    const auto dir = folderWithYagi3("tvx-printer");
+    {
+        TmuxPane pane(shellQuote(binary("tvx")), dir, {"TVX_PRINTER=|sleep 100"});
+        startDesigner(pane);
+        loadDesign(pane, "YAGI3");
+        pane.sendKeys("F1");
+        ASSERT_TRUE(pane.waitFor(" File Menu ")) << pane.capture();
+        pane.sendText("P");
+        ASSERT_TRUE(pane.waitForQuiet());
+        pane.sendKeys("Escape");
+        ASSERT_TRUE(pane.waitFor("Printer Error")) << pane.capture();
+        pane.sendText("x");
+        ASSERT_TRUE(pane.waitForGone("Printer Error")) << pane.capture();
+        ASSERT_NO_FATAL_FAILURE(quit(pane));
+    }
+    TmuxPane pane(shellQuote(binary("tvx")), dir,
+                  {"TVX_PRINTER=|cat > printed; echo request id is lp-42; echo warning >&2"});
+    startDesigner(pane);
+    loadDesign(pane, "YAGI3");
+    pane.sendKeys("F1");
+    ASSERT_TRUE(pane.waitFor(" File Menu ")) << pane.capture();
+    pane.sendText("P");
+    for (int i = 0; i < 500 && readFile(dir / "printed").find('\f') == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(pane.waitForQuiet());
+    EXPECT_EQ(pane.capture().find("request id"), std::string::npos) << pane.capture();
+    EXPECT_EQ(pane.capture().find("warning"), std::string::npos) << pane.capture();
+    EXPECT_EQ(pane.capture().find("Printer Error"), std::string::npos) << pane.capture();
+    EXPECT_NE(readFile(dir / "printed").find("YAGI3"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(quit(pane));
+    fs::remove_all(dir);
+}
+
 bool running(pid_t pid) {
     const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
     const auto end = stat.rfind(')');

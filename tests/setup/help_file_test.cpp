@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <sstream>
 
 #include "setup/setup_program.h"
@@ -49,6 +54,32 @@ TEST(HelpFile, SetupWithoutAHelpFileSaysSoAndSucceeds) {
     EXPECT_EQ(work.read("TVX.DOC"), "<missing>");
     EXPECT_NE(out.str().find("TVX.DOC was not found"), std::string::npos) << out.str();
     EXPECT_EQ(err.str(), "");
+}
+
+// A disk that fills while the help file is copied (here a file-size limit smaller than
+// the help) leaves the older copy whole and no temporary file.
+TEST(HelpFile, ACopyThatDoesNotFitLeavesTheOlderCopyWhole) {
+    test::TempFolder install, work;
+    install.write("TVX.DOC", std::string(4096, 'h'));
+    work.write("TVX.DOC", "an old help\n");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::filesystem::path source;
+        _exit(copyHelpFile({install / "TVX.DOC"}, work.path(), source) ==
+                      HelpFileOutcome::Failed
+                  ? 7
+                  : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 7);
+    EXPECT_EQ(work.read("TVX.DOC"), "an old help\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work.path()), {}), 1);
 }
 
 // Setting up the folder that already holds the help file it would copy keeps it.
