@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_size_limit.h"
 #include "setup/help_file.h"
 #include "setup/setup_program.h"
-#include "platform/file_size_limit.h"
 
 int main(int argc, char** argv) {
     tvx::letWritesFailAtFileSizeLimit();

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "utilities/utilities_command_line.h"
 #include "platform/file_size_limit.h"
+#include "utilities/utilities_command_line.h"
 
 int main(int argc, char** argv) {
     tvx::letWritesFailAtFileSizeLimit();

@@ -46,9 +46,10 @@ int parseColourText(std::string_view text, ColourValues& values);
 
 // Reads the colour file at `path` (normally "TVX.COL" in the current directory) into
 // `values` in file order and returns how many were read: 0 when the file is missing,
-// unreadable, no regular file or bigger than kMaxColourFileBytes, less than 8 when it is short or holds something that is not a number.
-// Values not read are left unchanged, so a caller that pre-fills `values` with its
-// current colours keeps them for the roles the file does not give. Never throws.
+// unreadable, no regular file or bigger than kMaxColourFileBytes; less than 8 when it
+// is short or holds something that is not a number. Values not read are left
+// unchanged, so a caller that pre-fills `values` with its current colours keeps them
+// for the roles the file does not give. Never throws.
 int readColourFile(const std::filesystem::path& path, ColourValues& values);
 
 // The text of a colour file holding `values`: eight lines of standard form + CR LF.

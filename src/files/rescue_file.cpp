@@ -48,8 +48,7 @@ int settleUnfinishedRescues(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> unfinished;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().filename().string().rfind(prefix, 0) == 0 &&
-            entry.is_regular_file(error))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0 && entry.is_regular_file(error))
             unfinished.push_back(entry.path());
     }
     const auto rescue = folder / (std::string(kRescueName) + ".ANT");

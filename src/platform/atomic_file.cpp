@@ -62,8 +62,7 @@ bool replaceFileAtomically(const std::filesystem::path& path, std::string_view c
     if (!target || target->filename().empty()) return false;
     const std::filesystem::path folder = target->parent_path();
     // mkstemp creates the file itself (O_EXCL): no link of that name is ever followed.
-    std::string temporary =
-        (folder / ("." + target->filename().string() + ".tmp-XXXXXX")).string();
+    std::string temporary = (folder / ("." + target->filename().string() + ".tmp-XXXXXX")).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return false;
     const bool written =

@@ -95,8 +95,8 @@ PrinterProcess::PrinterProcess(const std::string& command, int inputFd) {
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes,
-                             POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setflags(
+        &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     std::string shell = "/bin/sh", option = "-c", text = command;
     std::vector<char*> argv{shell.data(), option.data(), text.data(), nullptr};
     pid_t child = -1;
@@ -137,9 +137,7 @@ bool runPrinterCommand(const std::string& command, std::string_view input,
     ::fcntl(writeEnd.get(), F_SETFL, ::fcntl(writeEnd.get(), F_GETFL) | O_NONBLOCK);
 
     const auto deadline = Clock::now() + timeout;
-    const auto givenUp = [&] {
-        return Clock::now() >= deadline || (abandon && abandon());
-    };
+    const auto givenUp = [&] { return Clock::now() >= deadline || (abandon && abandon()); };
     bool delivered = true;
     while (!input.empty()) {
         pollfd output{writeEnd.get(), POLLOUT, 0};

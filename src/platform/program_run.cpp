@@ -90,11 +90,11 @@ ProgramOutcome runProgram(const std::filesystem::path& program,
         const pid_t done = ::waitpid(child, &waitStatus, WNOHANG);
         if (done == child) break;
         if (done < 0) return outcome;  // no such child any more: nothing to report
-        outcome.interrupted = DeferredTermination::pending() != 0;
-        if (outcome.interrupted || std::chrono::steady_clock::now() >= deadline) {
+        outcome.stopped = DeferredTermination::pending() != 0;
+        if (outcome.stopped || std::chrono::steady_clock::now() >= deadline) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &waitStatus, 0);
-            outcome.timedOut = !outcome.interrupted;
+            outcome.timedOut = !outcome.stopped;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

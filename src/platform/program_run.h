@@ -21,7 +21,7 @@ std::optional<std::filesystem::path> findProgram(const std::string& name,
 struct ProgramOutcome {
     bool started = false;   // false: the program could not be started at all
     bool timedOut = false;  // killed after the time allowed
-    bool interrupted = false;  // ended early: the program was told to end (see below)
+    bool stopped = false;   // ended early: this program was told to end (see below)
     int status = -1;        // exit status; 128 + signal number when a signal ended it
 };
 

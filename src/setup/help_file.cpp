@@ -40,7 +40,7 @@ HelpFileOutcome copyHelpFile(const std::vector<std::filesystem::path>& candidate
         // Through a temporary file: a full disk must not leave half a help file.
         const auto text = readWholeFile(candidate);
         return text && replaceFileAtomically(target, *text) ? HelpFileOutcome::Copied
-                                                             : HelpFileOutcome::Failed;
+                                                            : HelpFileOutcome::Failed;
     }
     return HelpFileOutcome::NotFound;
 }

@@ -24,8 +24,8 @@ std::filesystem::path runningProgramFolder();
 enum class HelpFileOutcome { Copied, NotFound, Failed };
 
 // Copies the first candidate that is a regular file into `folder` as TVX.DOC,
-// replacing an older copy there whole or not at all; `source` tells which one was taken. A candidate that
-// already is the folder's own TVX.DOC counts as copied.
+// replacing an older copy there whole or not at all; `source` tells which one was
+// taken. A candidate that already is the folder's own TVX.DOC counts as copied.
 HelpFileOutcome copyHelpFile(const std::vector<std::filesystem::path>& candidates,
                              const std::filesystem::path& folder, std::filesystem::path& source);
 

@@ -139,7 +139,8 @@ TEST(PrintJobTest, ACommandsOutputAndErrorsStayOffTheScreen) {
         const int fd = open(screen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(fd, STDOUT_FILENO);
         dup2(fd, STDERR_FILENO);
-        PrintJob job(PrinterTarget{true, "cat >/dev/null; echo request id is lp-42; echo oops >&2"});
+        PrintJob job(
+            PrinterTarget{true, "cat >/dev/null; echo request id is lp-42; echo oops >&2"});
         job.printLine("report");
         return job.endReport() ? 7 : 1;
     });

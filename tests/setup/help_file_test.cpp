@@ -69,8 +69,7 @@ TEST(HelpFile, ACopyThatDoesNotFitLeavesTheOlderCopyWhole) {
         const rlimit limit{1024, RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &limit);
         std::filesystem::path source;
-        _exit(copyHelpFile({install / "TVX.DOC"}, work.path(), source) ==
-                      HelpFileOutcome::Failed
+        _exit(copyHelpFile({install / "TVX.DOC"}, work.path(), source) == HelpFileOutcome::Failed
                   ? 7
                   : 1);
     }
