@@ -108,18 +108,15 @@ PrinterProcess::PrinterProcess(const std::string& command, int inputFd) {
 
 void PrinterProcess::endGroup() {
     if (pid_ <= 0) return;
-    ::kill(-pid_, SIGTERM);
+    const pid_t group = pid_;
+    ::kill(-group, SIGTERM);
     int status = 0;
-    // A moment to end politely, then no choice.
-    for (int i = 0; i < 10; ++i) {
-        if (ended(status)) break;
+    // A moment to end politely, then no choice, also for what the command started.
+    for (int i = 0; i < 10 && !ended(status); ++i)
         ::poll(nullptr, 0, kWaitStepMs);
-    }
-    if (pid_ > 0) {
-        ::kill(-pid_, SIGKILL);
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-    }
+    ::kill(-group, SIGKILL);
+    if (pid_ > 0) ::waitpid(pid_, &status, 0);
+    pid_ = -1;
 }
 
 }  // namespace
