@@ -21,8 +21,11 @@ DeferredTermination::DeferredTermination() {
     struct sigaction action {};
     action.sa_handler = holdBack;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-        sigaction(kEndingSignals[i], &action, &previous_[i]);
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+        sigaction(kEndingSignals[i], nullptr, &previous_[i]);
+        // A signal ignored from the start (nohup) stays ignored: it never ends the program.
+        if (previous_[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i], &action, nullptr);
+    }
 }
 
 DeferredTermination::~DeferredTermination() {
@@ -30,7 +33,12 @@ DeferredTermination::~DeferredTermination() {
         sigaction(kEndingSignals[i], &previous_[i], nullptr);
     const int signalNumber = heldBack;
     heldBack = 0;
-    if (signalNumber != 0) raise(signalNumber);
+    if (signalNumber == 0) return;
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    sigemptyset(&defaults.sa_mask);
+    sigaction(signalNumber, &defaults, nullptr);
+    raise(signalNumber);
 }
 
 int DeferredTermination::pending() {
