@@ -2,8 +2,8 @@
 // it owns things it must clean up first: a child program still running, a temporary
 // folder. The first such signal is remembered; when the DeferredTermination goes, the
 // signal handlers return and a signal held back ends the process by that signal (its
-// default action). A signal the process ignored from the start stays ignored. Declare it before what must be cleaned up, so that goes first.
-// Only one lives at a time.
+// default action). A signal the process ignored from the start stays ignored. Declare
+// it before what must be cleaned up, so that goes first. Only one lives at a time.
 #pragma once
 
 #include <array>
