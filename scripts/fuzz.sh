@@ -20,6 +20,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   targets=(design_file setup_file colour_file number command_line)
 fi
 
+"$repo/scripts/deps.sh"
 build="$repo/build-fuzz"
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DTVX_FUZZ=ON -DTVX_TESTS=OFF -DTVX_BENCHMARKS=OFF \

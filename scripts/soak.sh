@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the whole-designer soak (random key scripts on the in-memory screen) for SECONDS
 # (default 600), from seed FIRST_SEED (default: a new one from the clock, printed), in
-# the sanitizer build build-asan when it exists, else in build.
+# the sanitizer build build-asan when it is configured, else in build; in a fresh clone
+# it configures build-asan as scripts/test.sh does.
 #
 #   scripts/soak.sh [SECONDS] [FIRST_SEED]
 #
@@ -13,7 +14,16 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-600}
 seed=${2:-$(date +%s)}
 build="$repo/build-asan"
-[ -d "$build" ] || build="$repo/build"
+if [ ! -f "$build/CMakeCache.txt" ] && [ -f "$repo/build/CMakeCache.txt" ]; then
+  build="$repo/build"
+fi
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  "$repo/scripts/deps.sh"
+  echo "== configuring the sanitizer build in $build"
+  cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DTVX_SANITIZE=ON -DTVX_FUZZ=ON -DTVX_BENCHMARKS=OFF \
+    -DTVX_WERROR=ON >/dev/null </dev/null
+fi
 cmake --build "$build" -j2 --target tests_soak </dev/null
 
 export LSAN_OPTIONS="suppressions=$repo/scripts/lsan.supp:print_suppressions=0"

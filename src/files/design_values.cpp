@@ -1,6 +1,7 @@
 #include "files/design_values.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -49,13 +50,30 @@ std::string shown(double value) {
     return text;
 }
 
+// A refused value as the message shows it: as the form would when those seven digits
+// give back the very value; else the shortest text that does, in the same style, so
+// that no value is shown as one the limits allow ("1.5 MHz is outside 1.5 to 999.999"
+// for 1.4999999).
+std::string shownValue(float value) {
+    const std::string text = shown(value);
+    if (static_cast<float>(readNumber(text)) == value) return text;
+    char digits[32];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    if (error != std::errc()) return text;
+    std::string exact(digits, end);
+    const std::size_t first = exact.starts_with('-') ? 1 : 0;
+    if (exact.compare(first, 2, "0.") == 0) exact.erase(first, 1);  // .5, as the form writes
+    std::replace(exact.begin(), exact.end(), 'e', 'E');
+    return exact;
+}
+
 const char* metricUnitOf(Kind kind) {
     return kind == Kind::frequency ? " MHz" : kind == Kind::length ? " m" : " mm";
 }
 
 std::string describe(const Item& item) {
     const char* unit = metricUnitOf(item.kind);
-    const std::string text = item.name + " " + shown(item.metric) + unit;
+    const std::string text = item.name + " " + shownValue(item.metric) + unit;
     if (item.limits == nullptr) return text + " is too large to convert to feet and inches";
     const ValueLimits& l = *item.limits;
     const std::string metric = shown(l.min) + " to " + shown(l.max) + unit;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 #include "corrections/taper_compensation.h"
 #include "files/design_file.h"
@@ -95,22 +96,22 @@ OneDesignRequest loadOneDesignRequest(const std::string& mode, const std::string
                                       std::ostream& err) {
     OneDesignRequest request;
     const auto refuse = [&](const std::string& fault) {
-        err << "tvx: " << mode << " " << fault << "\n" << usage;
+        err << "tvx: " << fault << "\n" << usage;
         request.status = kUsageStatus;
         return std::move(request);
     };
     for (const std::string& argument : arguments) {
         if (argument == flag) {
-            request.flag = true;
+            if (std::exchange(request.flag, true)) return refuse(repeatedOption(flag));
         } else if (argument.size() > 1 && argument[0] == '-') {
-            return refuse("does not take " + argument);
+            return refuse(mode + " does not take " + argument);
         } else if (!request.file.empty()) {
-            return refuse("takes one design file");
+            return refuse(mode + " takes one design file");
         } else {
             request.file = argument;
         }
     }
-    if (request.file.empty()) return refuse("needs a design file");
+    if (request.file.empty()) return refuse(mode + " needs a design file");
     std::string error;
     request.tvx = loadAnalysedDesign(request.file, error);
     if (!request.tvx) {

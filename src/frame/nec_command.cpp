@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "frame/batch_analysis.h"
 #include "frame/json_text.h"
@@ -45,9 +46,11 @@ std::optional<int> wholeNumber(const std::string& text) {
 // Reads the arguments of either mode; the reason when they cannot be followed.
 std::string parseArguments(const std::vector<std::string>& arguments, bool takesJson,
                            NecArguments& parsed) {
+    bool segmentsGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--segments") {
+            if (std::exchange(segmentsGiven, true)) return repeatedOption(argument);
             if (i + 1 == arguments.size()) return "--segments needs a number";
             const auto count = wholeNumber(arguments[++i]);
             if (!count) return "--segments needs a whole number, not " + arguments[i];
@@ -55,7 +58,7 @@ std::string parseArguments(const std::vector<std::string>& arguments, bool takes
             if (!fault.empty()) return fault + " (not " + arguments[i] + ")";
             parsed.segments = *count;
         } else if (takesJson && argument == "--json") {
-            parsed.json = true;
+            if (std::exchange(parsed.json, true)) return repeatedOption(argument);
         } else if (argument.size() > 1 && argument[0] == '-') {
             return "unknown switch " + argument;
         } else if (!parsed.file.empty()) {

@@ -13,7 +13,10 @@ namespace tvx {
 // The arguments after "--pattern". JSON lines: one object per whole angle 0..360 with
 // `angle`, `azimuth` and `elevation` (dB relative to the plane's peak, floor -50), then
 // one summary object with `file`, `forwardGain`, `peakAzimuth`, `peakElevation`,
-// `beamwidthAzimuth` and `beamwidthElevation` (null without a -3 dB crossing). With
+// `beamwidthAzimuth` and `beamwidthElevation` (null without a -3 dB crossing). Angles
+// are degrees from the forward direction (0 forward, 180 the rear), as NEC-2 gives
+// them; azimuth is the plane of the elements and the boom, elevation the plane through
+// the boom at right angles to the elements. With
 // --csv the angle rows only, under the header "angle,azimuth,elevation". A design that
 // fails gives the JSON error object of --analyze and status 1; a command line it
 // cannot follow a message on `err` and status 2.

@@ -43,7 +43,11 @@ std::optional<PlotRequest> parseRequest(const std::vector<std::string>& argument
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "-o") {
-            if (i + 1 == arguments.size() || !request.picture.empty()) {
+            if (!request.picture.empty()) {
+                fault = repeatedOption(argument);
+                return std::nullopt;
+            }
+            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
                 fault = "-o needs one picture file name";
                 return std::nullopt;
             }
@@ -52,6 +56,10 @@ std::optional<PlotRequest> parseRequest(const std::vector<std::string>& argument
             const auto& known = kind->switches;
             if (std::find(known.begin(), known.end(), argument) == known.end()) {
                 fault = "--plot " + arguments[0] + " does not take " + argument;
+                return std::nullopt;
+            }
+            if (request.switches.has(argument)) {
+                fault = repeatedOption(argument);
                 return std::nullopt;
             }
             request.switches.given.push_back(argument);

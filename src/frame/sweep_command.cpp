@@ -48,7 +48,11 @@ struct SweepSwitches {
 
 bool takeValue(const std::vector<std::string>& arguments, std::size_t& i,
                std::optional<std::string>& value, std::string& fault) {
-    if (i + 1 >= arguments.size() || value) {
+    if (value) {
+        fault = repeatedOption(arguments[i]);
+        return false;
+    }
+    if (i + 1 >= arguments.size()) {
         fault = arguments[i] + " needs one value";
         return false;
     }
@@ -68,8 +72,7 @@ bool readPlan(const SweepSwitches& s, SweepRequest& request, std::string& fault)
         fault = "--span must be a percentage above 0 and at most 50, not " + s.span.value_or("");
         return false;
     }
-    const bool screens = *points == kBandwidthSamples && *span == 2.5;
-    request.plan = screens ? SweepPlan{} : sweepPlanFor(*points, *span);
+    request.plan = sweepPlanFor(*points, *span);
     return true;
 }
 
@@ -84,9 +87,11 @@ bool readZ0(const SweepSwitches& s, SweepRequest& request, std::string& fault) {
     return true;
 }
 
-bool setFormat(SweepRequest& request, SweepFormat format, bool& chosen, std::string& fault) {
+bool setFormat(SweepRequest& request, SweepFormat format, const std::string& option, bool& chosen,
+               std::string& fault) {
     if (chosen) {
-        fault = "--csv and --touchstone exclude each other";
+        fault = request.format == format ? repeatedOption(option)
+                                         : "--csv and --touchstone exclude each other";
         return false;
     }
     chosen = true;
@@ -97,9 +102,9 @@ bool setFormat(SweepRequest& request, SweepFormat format, bool& chosen, std::str
 bool readArgument(const std::vector<std::string>& arguments, std::size_t& i, SweepRequest& request,
                   SweepSwitches& s, bool& formatChosen, std::string& fault) {
     const std::string& a = arguments[i];
-    if (a == "--csv") return setFormat(request, SweepFormat::csv, formatChosen, fault);
+    if (a == "--csv") return setFormat(request, SweepFormat::csv, a, formatChosen, fault);
     if (a == "--touchstone")
-        return setFormat(request, SweepFormat::touchstone, formatChosen, fault);
+        return setFormat(request, SweepFormat::touchstone, a, formatChosen, fault);
     if (a == "--z0") return takeValue(arguments, i, s.z0, fault);
     if (a == "--points") return takeValue(arguments, i, s.points, fault);
     if (a == "--span") return takeValue(arguments, i, s.span, fault);

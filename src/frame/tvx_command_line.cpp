@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "files/rescue_file.h"
 #include "frame/batch_analysis.h"
@@ -19,7 +21,7 @@ namespace tvx {
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kSynopsis =
     "Usage: tvx [C]\n"
     "       tvx --analyze FILE.ANT...\n"
     "       tvx --pattern FILE.ANT [--csv]\n"
@@ -29,12 +31,19 @@ constexpr const char* kUsage =
     "       tvx --plot KIND FILE.ANT -o PICTURE.png [switches]\n"
     "       tvx --nec FILE.ANT [--segments N]\n"
     "       tvx --crosscheck FILE.ANT [--segments N] [--json]\n"
-    "       tvx --help | --version\n"
+    "       tvx --help | --version\n";
+
+constexpr const char* kDescription =
     "\n"
     "Without options, the Yagi-Uda antenna designer runs on this terminal; it needs\n"
-    "TVXD.INF in the current folder (write one with tvxsetup). C forces colours on a\n"
-    "terminal taken as monochrome. The modes work on design files without a\n"
-    "terminal; a design that cannot be read or analysed gives a JSON error object.\n"
+    "TVXD.INF in the current folder (write one with tvxsetup). C (or c) forces\n"
+    "colours on a terminal taken as monochrome; any other argument is refused. The\n"
+    "modes work on design files without a terminal; a design that cannot be read or\n"
+    "analysed gives a JSON error object.\n"
+    "\n"
+    "--pattern counts degrees from the forward direction: 0 forward, 180 to the rear\n"
+    "(as NEC-2 output reads). Azimuth is the plane of the elements and the boom,\n"
+    "elevation the plane through the boom at right angles to the elements.\n"
     "\n"
     "Examples:\n"
     "  tvx --analyze 3EL.ANT 5EL.ANT          gain, F/B and impedance as JSON lines\n"
@@ -48,11 +57,29 @@ constexpr const char* kUsage =
     "Every screen, menu and key is described in TVX.DOC, which tvxsetup copies into\n"
     "the working folder; every mode and its output in the manual page: man tvx.\n";
 
+// What a refused command line gets: the synopsis and where the rest is, short enough
+// that the message above it stays on a 24-row terminal.
+std::string refusalUsage() {
+    return std::string(kSynopsis) + "tvx --help tells more.\n";
+}
+
+bool isColourSwitch(const std::string& argument) {
+    return argument == "C" || argument == "c";
+}
+
+// The first argument the designer does not take, if any.
+std::optional<std::string> strayDesignerArgument(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return std::nullopt;
+    if (!isColourSwitch(arguments[0])) return arguments[0];
+    if (arguments.size() > 1) return arguments[1];
+    return std::nullopt;
+}
+
 }  // namespace
 
 int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     if (!arguments.empty() && arguments[0] == "--help") {
-        out << kUsage;
+        out << kSynopsis << kDescription;
         return 0;
     }
     if (!arguments.empty() && arguments[0] == "--version") {
@@ -62,7 +89,7 @@ int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::o
     if (!arguments.empty() && arguments[0] == "--analyze") {
         const std::vector<std::string> files(arguments.begin() + 1, arguments.end());
         if (files.empty()) {
-            err << "tvx: --analyze needs at least one design file\n" << kUsage;
+            err << "tvx: --analyze needs at least one design file\n" << refusalUsage();
             return 2;
         }
         return analyseFiles(files, out);
@@ -83,7 +110,11 @@ int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::o
                                  path ? path : "");
     }
     if (!arguments.empty() && arguments[0].rfind("--", 0) == 0)
-        return refuseArgument("tvx", arguments[0], kUsage, err);
+        return refuseArgument("tvx", arguments[0], refusalUsage(), err);
+    // The designer takes the colour switch and nothing else: a help switch, a design
+    // file or a typing slip must not open the full screen as if it had been understood.
+    if (const auto stray = strayDesignerArgument(arguments))
+        return refuseArgument("tvx", *stray, refusalUsage(), err);
     const std::string tail = commandTail(arguments);
     return runInTerminal([&](TerminalSession& session) {
         // The plots draw on this display; showing a picture holds the text screen back.

@@ -10,6 +10,10 @@ std::string versionText(const std::string& program) {
     return program + " " + packageVersion() + "\n";
 }
 
+std::string repeatedOption(const std::string& option) {
+    return option + " is given more than once";
+}
+
 int refuseArgument(const std::string& program, const std::string& argument,
                    const std::string& usage, std::ostream& err) {
     const bool option = !argument.empty() && argument[0] == '-';

@@ -21,6 +21,10 @@ std::string versionText(const std::string& program);
 int refuseArgument(const std::string& program, const std::string& argument,
                    const std::string& usage, std::ostream& err);
 
+// The refusal of an option given a second time, the same in every program: a repeat
+// is a slip (or an edited command line) and neither value may win silently.
+std::string repeatedOption(const std::string& option);
+
 // For a program whose only options are --help and --version: writes the usage or the
 // version on `out` (status 0), or refuses any other argument (status 2). Nothing
 // when there are no arguments: the program runs.

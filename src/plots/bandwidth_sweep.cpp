@@ -10,12 +10,23 @@ SweepPlan sweepPlanFor(int points, double spanPercent) {
     const double span = spanPercent / 100;
     plan.upperFactor = 1 + span / 2;
     plan.stepFactor = span / (points - 1);
+    plan.span = span;
     return plan;
 }
 
 std::vector<float> sweepFrequencies(float designFrequency, const SweepPlan& plan) {
     std::vector<float> frequencies;
     frequencies.reserve(static_cast<std::size_t>(plan.points));
+    if (plan.span > 0) {
+        const int intervals = plan.points - 1;
+        for (int i = 0; i < plan.points; ++i) {
+            // Counted from the centre: the middle offset is exactly 0, the ends exactly
+            // half the span either side.
+            const double offset = plan.span * double(intervals - 2 * i) / (2.0 * intervals);
+            frequencies.push_back(static_cast<float>(double(designFrequency) * (1 + offset)));
+        }
+        return frequencies;
+    }
     const double step = double(designFrequency) * plan.stepFactor;
     float frequency = static_cast<float>(double(designFrequency) * plan.upperFactor);
     for (int i = 0; i < plan.points; ++i) {

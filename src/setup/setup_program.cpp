@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "platform/common_options.h"
 #include "setup/help_file.h"
@@ -85,7 +86,7 @@ std::string setupUsage() {
            "\n"
            "  --defaults  metric units and VGA graphics, without questions\n"
            "  --help      this text\n"
-           "  --version   the version of tvx\n";
+           "  --version   the version of tvxsetup\n";
 }
 
 bool askSetupChoices(std::istream& in, std::ostream& out, SetupChoices& choices) {
@@ -125,7 +126,10 @@ int runSetup(const std::vector<std::string>& arguments, const std::filesystem::p
             return kSetupOk;
         }
         if (argument == "--defaults") {
-            defaults = true;
+            if (std::exchange(defaults, true)) {
+                err << "tvxsetup: " << repeatedOption(argument) << "\n" << setupUsage();
+                return kSetupUsage;
+            }
             continue;
         }
         return refuseArgument("tvxsetup", argument, setupUsage(), err);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/designer_steps.h"
 #include "e2e/tmux_pane.h"
 
 extern char** environ;
@@ -106,6 +107,9 @@ TEST(CommandLine, UnknownArgumentsAreNamedWithStatusTwo) {
     };
     const Case cases[] = {
         {"tvx", "--colour", "tvx: unknown option --colour"},
+        {"tvx", "-h", "tvx: unknown option -h"},
+        {"tvx", "3EL.ANT", "tvx: unexpected argument 3EL.ANT"},
+        {"tvx", "CC", "tvx: unexpected argument CC"},
         {"tvxcolor", "--reset", "tvxcolor: unknown option --reset"},
         {"tvxcolor", "TVX.COL", "tvxcolor: unexpected argument TVX.COL"},
         {"tvxutils", "--frequency=14.2", "tvxutils: unknown option --frequency=14.2"},
@@ -121,6 +125,44 @@ TEST(CommandLine, UnknownArgumentsAreNamedWithStatusTwo) {
         EXPECT_TRUE(wideLines(run.err).empty()) << run.err;
         EXPECT_EQ(run.out, "") << c.program;
     }
+}
+
+// What --help says of --version names the program whose version it prints.
+TEST(CommandLine, HelpNamesNoOtherProgramForTheVersion) {
+    for (const std::string& program : kPrograms) {
+        const ProgramRun run = runProgram(program, {"--help"});
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("--version") == std::string::npos) continue;
+            std::istringstream words(line);
+            for (std::string word; words >> word;)
+                if (word != program && word.starts_with("tvx") &&
+                    word.find('-') == std::string::npos)
+                    ADD_FAILURE() << program << " --help: " << line;
+        }
+    }
+}
+
+// Started on a terminal, tvx refuses arguments it does not take instead of opening the
+// designer as if it had understood them; the colour switch still starts it.
+TEST(CommandLine, TvxOnATerminalRefusesStrayArguments) {
+    const auto dir = preparedFolder("stray-arguments");
+    for (const std::string arguments : {"-h", "foo", "3EL.ANT", "C foo", "c c"}) {
+        TmuxPane pane(shellQuote(binary("tvx")) + " " + arguments, dir);
+        ASSERT_TRUE(pane.waitForExit()) << arguments << "\n" << pane.capture();
+        EXPECT_EQ(pane.exitStatus(), 2) << arguments;
+        const std::string stray = arguments.substr(arguments.rfind(' ') + 1);
+        const char* kind = stray[0] == '-' ? "tvx: unknown option " : "tvx: unexpected argument ";
+        EXPECT_NE(pane.capture().find(kind + stray + "\n"), std::string::npos) << arguments << "\n"
+                                                                               << pane.capture();
+    }
+    for (const std::string colour : {"C", "c"}) {
+        TmuxPane pane(shellQuote(binary("tvx")) + " " + colour, dir);
+        ASSERT_NO_FATAL_FAILURE(startDesigner(pane));
+        ASSERT_NO_FATAL_FAILURE(quit(pane));
+        EXPECT_EQ(pane.exitStatus(), 0) << colour;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 // The full-screen programs refuse to start without a terminal, in lines that fit one.

@@ -245,10 +245,15 @@ TEST(DesignFile, ValuesNoDesignMayHoldAreRefusedAndNamed) {
     const Case cases[] = {
         {"a design", file("14.2", "25", "10.5", "9.3", "3.2", "3.2"), nullptr},
         {"negative spacing", file("14.2", "25", "10.5", "9.3", "-2147483649", "3.2"),
-         "director 1 spacing -2.147484E+09 m is outside .001 to 50 m (.001 to 180 ft)"},
+         "director 1 spacing -2147483648 m is outside .001 to 50 m (.001 to 180 ft)"},
         {"frequency 1000", file("1000", "25", "10.5", "9.3", "3.2", "3.2"),
          "frequency 1000 MHz is outside 1.5 to 999.999 MHz"},
         {"frequency 1", file("1", "25", "10.5", "9.3", "3.2", "3.2"), "frequency 1 MHz"},
+        // Values seven digits would round onto a limit show the digits that tell them apart.
+        {"frequency just below", file("1.4999999", "25", "10.5", "9.3", "3.2", "3.2"),
+         "frequency 1.4999999 MHz is outside 1.5 to 999.999 MHz"},
+        {"frequency just above", file("999.99915", "25", "10.5", "9.3", "3.2", "3.2"),
+         "frequency 999.99915 MHz is outside 1.5 to 999.999 MHz"},
         {"negative diameter", file("14.2", "-25", "10.5", "9.3", "3.2", "3.2"),
          "reflector diameter -25 mm"},
         // .005 m is .0164 ft, a director length the form takes in feet; .002 m is not.

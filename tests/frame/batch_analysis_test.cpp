@@ -108,7 +108,7 @@ TEST(BatchAnalysis, RefusesWhatLoadingRefusesAndSaysWhichValue) {
     bool analysed = true;
     const std::string line = analyseFileAsJson((folder.path() / "NEG.ANT").string(), analysed);
     EXPECT_FALSE(analysed);
-    EXPECT_NE(line.find("\"error\":\"not a design file: director 1 spacing -2.147484E+09 m"),
+    EXPECT_NE(line.find("\"error\":\"not a design file: director 1 spacing -2147483648 m"),
               std::string::npos)
         << line;
     std::ostringstream out;

@@ -29,34 +29,35 @@ struct Folder {
     std::string design() const { return (folder / "YAGI3.ANT").string(); }
 };
 
-// The tables the command works from: the design analysed as the designer does it.
-PatternTables tablesOf(const std::string& path) {
-    std::string error;
-    const auto tvx = loadAnalysedDesign(path, error);
-    EXPECT_TRUE(tvx) << error;
-    return patternTables(patternSourceOf(*tvx));
-}
-
-TEST(PatternCommand, JsonLinesPerAngleAndASummary) {
+// Degrees count from the forward direction, as NEC-2 output and the --nec deck (azimuth
+// 0 towards the directors) read them.
+TEST(PatternCommand, JsonLinesPerAngleFromTheFrontAndASummary) {
     Folder f;
     std::ostringstream out, err;
     ASSERT_EQ(patternCommand({f.design()}, out, err), 0) << err.str();
     const auto rows = lines(out.str());
     ASSERT_EQ(rows.size(), 362u);
-    const PatternTables tables = tablesOf(f.design());
-    for (int a : {0, 90, 180, 270, 360}) {
-        char expected[128];
-        std::snprintf(expected, sizeof expected,
-                      "{\"angle\":%d,\"azimuth\":%.7g,\"elevation\":%.7g}", a, tables.azimuth[a],
-                      tables.elevation[a]);
-        EXPECT_EQ(rows[a], expected);
-    }
-    EXPECT_EQ(rows[90].find("\"azimuth\":-50,"), 12u) << rows[90];  // the element-factor null
-    EXPECT_EQ(rows[180], "{\"angle\":180,\"azimuth\":0,\"elevation\":0}");
+    EXPECT_EQ(rows[0], "{\"angle\":0,\"azimuth\":0,\"elevation\":0}");
+    EXPECT_EQ(rows[360], rows[0].substr(0, 9) + "360" + rows[0].substr(10));
+    EXPECT_EQ(rows[90].find("{\"angle\":90,\"azimuth\":-50,"), 0u) << rows[90];  // element null
+    for (int a = 1; a < 180; ++a)  // the two sides of the boom alike
+        EXPECT_EQ(rows[a].substr(rows[a].find(',')), rows[360 - a].substr(rows[360 - a].find(',')))
+            << a;
+    // The rear, in both planes, is the front-to-back ratio down.
+    std::string error;
+    const auto tvx = loadAnalysedDesign(f.design(), error);
+    ASSERT_TRUE(tvx) << error;
+    const PatternTables tables = patternTables(patternSourceOf(*tvx));
+    char rear[128];
+    std::snprintf(rear, sizeof rear, "{\"angle\":180,\"azimuth\":%.7g,\"elevation\":%.7g}",
+                  tables.azimuth[0], tables.elevation[0]);
+    EXPECT_EQ(rows[180], rear);
+    EXPECT_NEAR(tables.azimuth[0], -tvx->results.frontToBack, 0.05);
+
     const std::string& summary = rows[361];
     EXPECT_EQ(summary.find("{\"file\":\"" + f.design() + "\",\"forwardGain\":7.46"), 0u) << summary;
-    EXPECT_NE(summary.find("\"peakAzimuth\":180,\"peakElevation\":180,"), std::string::npos);
-    char beamwidths[128];
+    EXPECT_NE(summary.find("\"peakAzimuth\":0,\"peakElevation\":0,"), std::string::npos) << summary;
+    char beamwidths[128];  // as F3 labels them
     std::snprintf(beamwidths, sizeof beamwidths,
                   "\"beamwidthAzimuth\":%.7g,\"beamwidthElevation\":%.7g}",
                   *beamwidth(tables.azimuth, 180), *beamwidth(tables.elevation, 180));
@@ -70,8 +71,31 @@ TEST(PatternCommand, CsvRowsUnderTheirHeader) {
     const auto rows = lines(out.str());
     ASSERT_EQ(rows.size(), 362u);
     EXPECT_EQ(rows[0], "angle,azimuth,elevation");
-    EXPECT_EQ(rows[181], "180,0,0");
+    EXPECT_EQ(rows[1], "0,0,0");
     EXPECT_EQ(rows[91].find("90,-50,"), 0u);
+    EXPECT_EQ(rows[181].find("180,-17.9"), 0u) << rows[181];
+}
+
+// Two elements a quarter wave apart fed a quarter period apart radiate one way only:
+// the peak is 0 when the front element leads, 180 when it lags.
+TEST(PatternCommand, PeaksPointWhereTheBeamPoints) {
+    for (const float lead : {1.0f, -1.0f}) {
+        Tvx tvx;
+        tvx.design.frequency = 14.2f;
+        tvx.design.elementCount = 2;
+        tvx.analysis.frontDistance[1] = 300.0f / 14.2f / 4;  // the rear element
+        tvx.analysis.currentIm[1] = lead * 0.01f;
+        tvx.analysis.currentRe[2] = 0.01f;  // the front one
+        const auto rows = lines(patternJsonLines(tvx, "X"));
+        // The elevation plane has no element factor: its peak is too flat for a single
+        // to tell the whole degrees next to it apart.
+        const char* peak = lead > 0 ? "\"peakAzimuth\":0," : "\"peakAzimuth\":180,";
+        EXPECT_NE(rows.back().find(peak), std::string::npos) << lead << " " << rows.back();
+        const std::string& front = rows[lead > 0 ? 0 : 180];
+        EXPECT_NE(front.find(",\"azimuth\":0,\"elevation\":"), std::string::npos) << front;
+        const std::string& back = rows[lead > 0 ? 180 : 0];
+        EXPECT_TRUE(back.ends_with(",\"azimuth\":-50,\"elevation\":-50}")) << back;
+    }
 }
 
 TEST(PatternCommand, NoCrossingGivesNullBeamwidths) {

@@ -234,11 +234,40 @@ TEST(SweepCommand, PointsAndSpan) {
     EXPECT_NEAR(std::stod(splitCsv(rows[1])[0]), 14.2 * 1.0125, 1e-4);
     EXPECT_NEAR(std::stod(splitCsv(rows[101])[0]), 14.2 * 0.9875, 1e-4);
 
-    // The screen's own numbers give the screen's samples exactly.
+    // The screen's own numbers give the screen's frequencies; its table steps each from
+    // the one before, so the two may part in a single's last digit.
     SweepRun plain, spelled;
     ASSERT_EQ(plain.run({plain.design()}), 0);
     ASSERT_EQ(spelled.run({spelled.design(), "--points", "21", "--span", "2.5"}), 0);
-    EXPECT_EQ(spelled.out.str(), plain.out.str());
+    const std::vector<std::string> table = linesOf(plain.out.str());
+    const std::vector<std::string> planned = linesOf(spelled.out.str());
+    ASSERT_EQ(planned.size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(field(planned[i], "frequency"), field(table[i], "frequency")) << i;
+        EXPECT_NEAR(numberField(planned[i], "frontToBack"), numberField(table[i], "frontToBack"),
+                    1e-3)
+            << i;
+    }
+}
+
+// Ten thousand steps carry no rounding: the ends and the middle are where the span puts
+// them, to the single's last digit.
+TEST(SweepCommand, ManyPointsEndWhereTheSpanEnds) {
+    SweepRun sweep;
+    ASSERT_EQ(sweep.run({sweep.design(), "--points", "10001", "--span", "50", "--csv"}), 0)
+        << sweep.err.str();
+    const std::vector<std::string> rows = linesOf(sweep.out.str());
+    ASSERT_EQ(rows.size(), 10002u);
+    EXPECT_EQ(splitCsv(rows[1])[0], "17.75");
+    EXPECT_EQ(splitCsv(rows[5001])[0], "14.2");
+    EXPECT_EQ(splitCsv(rows[10001])[0], "10.65");
+    SweepRun even;
+    ASSERT_EQ(even.run({even.design(), "--points", "4", "--span", "30", "--csv"}), 0);
+    const std::vector<std::string> four = linesOf(even.out.str());
+    ASSERT_EQ(four.size(), 5u);
+    const char* expected[] = {"16.33", "14.91", "13.49", "12.07"};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(splitCsv(four[i + 1])[0], expected[i]) << i;
 }
 
 TEST(SweepCommand, RefusesWhatItCannotFollow) {
@@ -262,6 +291,8 @@ TEST(SweepCommand, RefusesWhatItCannotFollow) {
         {"span above 50", {"--span", "50.01"}, "--span must be"},
         {"span not a number", {"--span", "nan"}, "--span must be"},
         {"both formats", {"--csv", "--touchstone"}, "exclude each other"},
+        {"points twice", {"--points", "5", "--points", "5"}, "--points is given more than once"},
+        {"csv twice", {"--csv", "--csv"}, "--csv is given more than once"},
         {"unknown switch", {"--linear"}, "does not take --linear"},
         {"two designs", {"OTHER"}, "one design file"},
     };

@@ -41,6 +41,21 @@ TEST(BandwidthSweep, PlanOfPointsAndSpan) {
         EXPECT_NEAR(planned[i], table[i], 1e-5) << i;
 }
 
+// However many samples, each is the single nearest its exact frequency: no step carries
+// the rounding of the one before.
+TEST(BandwidthSweep, PlannedSamplesAreEachRoundedOnce) {
+    for (const float design : {14.2f, 144.3f, 1.8f, 999.999f}) {
+        const std::vector<float> f = sweepFrequencies(design, sweepPlanFor(10001, 50));
+        ASSERT_EQ(f.size(), 10001u);
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            const double exact = double(design) * (1.25 - 0.5 * double(i) / 10000);
+            const double ulp = std::nextafter(f[i], 2 * f[i]) - f[i];
+            ASSERT_LE(std::abs(f[i] - exact), ulp / 2) << design << " sample " << i;
+        }
+        EXPECT_EQ(f[5000], design);
+    }
+}
+
 TEST(BandwidthSweep, SamplesAreTheAnalysisAtEachFrequency) {
     const Design design = test::threeElementDesign();
     const std::vector<SweepSample> samples = sweepDesign(design, false, 3.1415927f, SweepPlan{});

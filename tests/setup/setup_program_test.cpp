@@ -121,11 +121,18 @@ TEST_F(SetupTest, BadArgumentsGiveUsageAndStatusTwo) {
         EXPECT_NE(err.str().find("Usage: tvxsetup"), std::string::npos) << argument;
         EXPECT_FALSE(std::filesystem::exists(folder / "TVXD.INF")) << argument;
     }
+    // A repeated option is refused, as in every program of the package.
+    EXPECT_EQ(run({"--defaults", "--defaults"}), kSetupUsage);
+    EXPECT_TRUE(err.str().starts_with("tvxsetup: --defaults is given more than once\n"))
+        << err.str();
+    EXPECT_FALSE(std::filesystem::exists(folder / "TVXD.INF"));
 }
 
 TEST_F(SetupTest, HelpAndVersionWriteNothing) {
     EXPECT_EQ(run({"--help"}), kSetupOk);
     EXPECT_NE(out.str().find("--defaults"), std::string::npos);
+    EXPECT_NE(out.str().find("--version   the version of tvxsetup\n"), std::string::npos)
+        << out.str();
     EXPECT_FALSE(std::filesystem::exists(folder / "TVXD.INF"));
     EXPECT_EQ(run({"--version"}), kSetupOk);
     EXPECT_TRUE(out.str().starts_with("tvxsetup ")) << out.str();
