@@ -1,0 +1,68 @@
+#include "precise/nec_cards.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace tvx::precise {
+
+namespace {
+
+std::string number(double v) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.9g", v);
+    return buffer;
+}
+
+std::string wireCard(int tag, int segments, Point a, Point b, double radius) {
+    return "GW " + std::to_string(tag) + " " + std::to_string(segments) + " " + number(a.x) +
+           " " + number(a.y) + " " + number(a.z) + " " + number(b.x) + " " + number(b.y) +
+           " " + number(b.z) + " " + number(radius) + "\n";
+}
+
+}  // namespace
+
+std::string necCards(const WireGeometry& g, const NecDeckOptions& options) {
+    const double longest = options.longestSegment * 299.792458 / g.frequency;
+    std::string deck = "CM precise engine geometry\nCE\n";
+    std::string feeds;
+    bool thick = false;
+    int tag = 0;
+    for (std::size_t w = 0; w < g.wires.size(); ++w) {
+        const Wire& wire = g.wires[w];
+        Point a = wire.start;
+        for (int s = 0; s < wire.sectionCount; ++s) {
+            const Section& sec = g.sections[wire.firstSection + s];
+            const bool centre = s == wire.sectionCount / 2;
+            int segments = std::max(1, static_cast<int>(std::ceil(sec.length / longest)));
+            if (centre && segments % 2 == 0) ++segments;
+            thick = thick || sec.length / segments < 8 * sec.radius;
+            Point b = a;
+            b.y = s + 1 == wire.sectionCount ? wire.end.y : a.y + sec.length;
+            deck += wireCard(++tag, segments, a, b, sec.radius);
+            for (const Feed& f : g.feeds)
+                if (centre && f.wire == static_cast<int>(w))
+                    feeds += "EX 0 " + std::to_string(tag) + " " +
+                             std::to_string((segments + 1) / 2) + " 0 " + number(f.voltage) +
+                             " 0\n";
+            a = b;
+        }
+    }
+    for (const Feed& f : g.feeds) {
+        if (f.foldPartner < 0) continue;
+        const Wire& p = g.wires[f.wire];
+        const Wire& q = g.wires[f.foldPartner];
+        const double r = g.sections[p.firstSection].radius;
+        deck += wireCard(++tag, 1, p.start, q.start, r);
+        deck += wireCard(++tag, 1, p.end, q.end, r);
+    }
+    deck += "GE 0\n";
+    if (thick) deck += "EK\n";
+    deck += feeds;
+    deck += "FR 0 " + std::to_string(options.frequencySteps) + " 0 0 " + number(g.frequency) +
+            " " + number(options.frequencyStep) + "\n";
+    deck += "RP 0 1 2 1000 90 0 0 180\nEN\n";
+    return deck;
+}
+
+}  // namespace tvx::precise

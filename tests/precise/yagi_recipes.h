@@ -1,0 +1,116 @@
+// Yagis for the precise engine's comparisons, described by a few figures in wavelengths
+// and built into design records held in metric units. Shared by the tests and the
+// benchmark.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "model/design.h"
+#include "model/number_text.h"
+
+namespace tvx::precise::test {
+
+struct YagiRecipe {
+    const char* name;
+    double mhz;
+    int elements;
+    double diameter;  // wavelengths
+    double reflectorSpacing;
+    double directorSpacing;
+    bool folded = false;
+    bool tapered = false;  // three tubes per half: 100 %, 80 % and 60 % of the diameter
+};
+
+inline double wavelengthOf(double mhz) {
+    return 299.792458 / mhz;
+}
+
+// Reflector 0.49, fed element 0.47 (folded 0.46), directors from 0.44 falling by 0.005
+// per director to 0.40 wavelength.
+inline Design designOf(const YagiRecipe& r) {
+    const double lambda = wavelengthOf(r.mhz);
+    Design d;
+    d.frequency = static_cast<float>(r.mhz);
+    d.directorCount = static_cast<float>(r.elements - 2);
+    d.elementCount = static_cast<float>(r.elements);
+    for (int i = 1; i <= r.elements; ++i) {
+        const double wl = i == 1 ? 0.49 : i == 2 ? (r.folded ? 0.46 : 0.47)
+                                                : std::max(0.40, 0.44 - 0.005 * (i - 3));
+        d.elementLength[i] = static_cast<float>(wl * lambda);
+        d.elementDiameter[i] = static_cast<float>(r.diameter * lambda * 1000);
+        if (i >= 3) d.directorSpacing[i - 2] = static_cast<float>(r.directorSpacing * lambda);
+    }
+    d.elementPosition[2] = static_cast<float>(r.reflectorSpacing * lambda);
+    if (r.folded) {
+        d.foldedDipole = 1;
+        d.foldSeparation = static_cast<float>(r.diameter * lambda * 1000 * 5);
+    }
+    if (r.tapered) {
+        d.compensationState = 2;
+        d.taperSectionCount = 3;
+        const double dia = r.diameter * lambda * 1000;
+        d.taperDiameter = {0, float(dia), float(0.8 * dia), float(0.6 * dia), 0, 0};
+        for (int i = 1; i <= r.elements; ++i) {
+            const double halfCm = d.elementLength[i] * 50.0;
+            d.taperSchedule[0][i] = numberTextDouble(0.4 * halfCm);
+            d.taperSchedule[1][i] = numberTextDouble(0.35 * halfCm);
+            d.taperSchedule[2][i] = numberTextDouble(halfCm - 0.75 * halfCm);
+        }
+    }
+    return d;
+}
+
+// The six optimised Yagis of NBS Technical Note 688 (d/lambda 0.0085, reflector 0.2
+// wavelength behind the fed element, measured at 400 MHz), as textbooks reproduce its
+// table: boom length, reflector and director lengths, director spacing, gain in dBd.
+struct NbsYagi {
+    double boom;
+    double reflector;
+    std::array<double, 15> director;  // 0 past the last
+    double spacing;
+    double gainDbd;
+};
+
+inline const std::array<NbsYagi, 6>& nbsYagis() {
+    static const std::array<NbsYagi, 6> table{{
+        {0.4, 0.482, {0.424}, 0.20, 7.1},
+        {0.8, 0.482, {0.428, 0.424, 0.428}, 0.20, 9.2},
+        {1.2, 0.482, {0.428, 0.420, 0.420, 0.428}, 0.25, 10.2},
+        {2.2, 0.482,
+         {0.432, 0.415, 0.407, 0.398, 0.390, 0.390, 0.390, 0.390, 0.398, 0.407}, 0.20, 12.25},
+        {3.2, 0.482,
+         {0.428, 0.420, 0.407, 0.398, 0.394, 0.390, 0.386, 0.386, 0.386, 0.386, 0.386, 0.386,
+          0.386, 0.386, 0.386},
+         0.20, 13.4},
+        {4.2, 0.475,
+         {0.424, 0.424, 0.420, 0.407, 0.403, 0.398, 0.394, 0.390, 0.390, 0.390, 0.390, 0.390,
+          0.390},
+         0.308, 14.2},
+    }};
+    return table;
+}
+
+// The NBS Yagi at 400 MHz with a fed element of `fed` wavelengths.
+inline Design nbsDesign(const NbsYagi& y, double fed) {
+    const double lambda = wavelengthOf(400);
+    Design d;
+    d.frequency = 400;
+    int directors = 0;
+    while (directors < 15 && y.director[directors] > 0)
+        ++directors;
+    d.directorCount = static_cast<float>(directors);
+    d.elementCount = static_cast<float>(directors + 2);
+    for (int i = 1; i <= directors + 2; ++i) {
+        const double wl = i == 1 ? y.reflector : i == 2 ? fed : y.director[i - 3];
+        d.elementLength[i] = static_cast<float>(wl * lambda);
+        d.elementDiameter[i] = static_cast<float>(0.0085 * lambda * 1000);
+        if (i >= 3)
+            d.directorSpacing[i - 2] = static_cast<float>(y.spacing * lambda);
+    }
+    d.elementPosition[2] = static_cast<float>(0.2 * lambda);
+    return d;
+}
+
+}  // namespace tvx::precise::test
