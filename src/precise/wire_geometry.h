@@ -58,7 +58,7 @@ struct WireGeometry {
 // Why the solver cannot take this geometry, or an empty view when it can: wires that
 // are not parallel to y, not centred on y = 0 with mirror-image sections (the solver
 // works on the even current mode), touch or overlap; segments shorter than the radius
-// allows; a non-finite or non-positive value; a feed on a wire without a centre node.
+// allows or longer than a quarter wavelength; a non-finite or non-positive value; a feed on a wire without a centre node.
 std::string_view geometryFault(const WireGeometry& geometry);
 
 // The shortest segment the thin-wire kernel is trusted on, in radii.

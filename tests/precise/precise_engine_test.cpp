@@ -68,7 +68,10 @@ TEST(PreciseGeometry, RefusesWhatTheSolverCannotTake) {
         {"names no wire", [](WireGeometry& g) { g.feeds[0].wire = 7; }},
         {"segmented alike", [](WireGeometry& g) { g.feeds[0].foldPartner = 0; }},
         // Half-wave segments make the sinusoidal basis degenerate (sin kh = 0).
-        {"longer than a quarter", [](WireGeometry& g) { g.sections[1].segments = 2; }},
+        {"longer than a quarter", [](WireGeometry& g) {
+             g.sections[1].segments = 2;
+             g.frequency = 400;
+         }},
     };
     for (const Case& c : cases) {
         WireGeometry g = dipolePair(0.2, 0.002, 10);
