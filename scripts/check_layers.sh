@@ -10,6 +10,7 @@ declare -A below=(
   [platform]=""
   [model]=""
   [analysis]="model"
+  [precise]="model"
   [program]="model"
   [screen]="program analysis model platform"
   [files]="screen program analysis model platform"

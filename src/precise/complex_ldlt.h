@@ -14,7 +14,6 @@ namespace tvx::precise {
 bool factoriseLdlt(std::span<std::complex<double>> a, int n);
 
 // Solves with the factors in place of the right-hand side.
-void solveLdlt(std::span<const std::complex<double>> a, int n,
-               std::span<std::complex<double>> x);
+void solveLdlt(std::span<const std::complex<double>> a, int n, std::span<std::complex<double>> x);
 
 }  // namespace tvx::precise

@@ -15,9 +15,9 @@ std::string number(double v) {
 }
 
 std::string wireCard(int tag, int segments, Point a, Point b, double radius) {
-    return "GW " + std::to_string(tag) + " " + std::to_string(segments) + " " + number(a.x) +
-           " " + number(a.y) + " " + number(a.z) + " " + number(b.x) + " " + number(b.y) +
-           " " + number(b.z) + " " + number(radius) + "\n";
+    return "GW " + std::to_string(tag) + " " + std::to_string(segments) + " " + number(a.x) + " " +
+           number(a.y) + " " + number(a.z) + " " + number(b.x) + " " + number(b.y) + " " +
+           number(b.z) + " " + number(radius) + "\n";
 }
 
 }  // namespace
@@ -59,8 +59,8 @@ std::string necCards(const WireGeometry& g, const NecDeckOptions& options) {
     deck += "GE 0\n";
     if (thick) deck += "EK\n";
     deck += feeds;
-    deck += "FR 0 " + std::to_string(options.frequencySteps) + " 0 0 " + number(g.frequency) +
-            " " + number(options.frequencyStep) + "\n";
+    deck += "FR 0 " + std::to_string(options.frequencySteps) + " 0 0 " + number(g.frequency) + " " +
+            number(options.frequencyStep) + "\n";
     deck += "RP 0 1 2 1000 90 0 0 180\nEN\n";
     return deck;
 }

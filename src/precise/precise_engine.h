@@ -11,7 +11,7 @@
 namespace tvx::precise {
 
 class PreciseEngine {
-public:
+  public:
     explicit PreciseEngine(Segmentation segmentation = {}) : segmentation_(segmentation) {}
 
     // The design in feet and inches when `feet`, else metric. A design that gives no
@@ -22,7 +22,7 @@ public:
     const WireGeometry& geometry() const { return geometry_; }
     const Solver& solver() const { return solver_; }
 
-private:
+  private:
     Segmentation segmentation_;
     WireGeometry geometry_;
     Solver solver_;

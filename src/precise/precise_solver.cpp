@@ -10,8 +10,8 @@ namespace tvx::precise {
 
 namespace {
 
-constexpr double kLightSpeed = 299.792458;                 // m/us: k = 2 pi f / c, f in MHz
-constexpr double kWaveImpedance = 376.730313668;           // ohms, free space
+constexpr double kLightSpeed = 299.792458;        // m/us: k = 2 pi f / c, f in MHz
+constexpr double kWaveImpedance = 376.730313668;  // ohms, free space
 // The charge on a free end's cap, carried by a current that falls to zero this many
 // radii beyond the end instead of at it.
 constexpr double kEndCapRadii = 0.5;
@@ -172,8 +172,8 @@ void Solver::finish(const WireGeometry& g) {
                                          std::acosh((s * s - ra * ra - rb * rb) / (2 * ra * rb));
             const double stub = nodeY_[a.firstNode + a.segments];
             // I(y) = V cos k(l - y) / (2j Z0 sin kl) along a stub of length l.
-            const Complex scale = Complex(0, -1) * f.voltage /
-                                  (2 * lineImpedance * std::sin(k_ * stub));
+            const Complex scale =
+                Complex(0, -1) * f.voltage / (2 * lineImpedance * std::sin(k_ * stub));
             for (int i = 0; i <= a.segments; ++i) {
                 const Complex line = scale * std::cos(k_ * (stub - nodeY_[a.firstNode + i]));
                 currents_[a.firstNode + i] += line;
@@ -216,8 +216,8 @@ const Solution& Solver::solve(const WireGeometry& g) {
     solution_.forwardGain = forward;
     solution_.frontToBack = forward - back;
     const bool finite = std::isfinite(solution_.feedImpedance.real()) &&
-                        std::isfinite(solution_.feedImpedance.imag()) &&
-                        std::isfinite(forward) && std::isfinite(back) && inputPower() > 0;
+                        std::isfinite(solution_.feedImpedance.imag()) && std::isfinite(forward) &&
+                        std::isfinite(back) && inputPower() > 0;
     if (!finite) {
         solution_.status = Status::notFinite;
         solution_.cause = "the solution is not finite";
@@ -262,7 +262,8 @@ Complex Solver::radiationVector(double theta, double phi) const {
 
 FarField Solver::farField(double theta, double phi) const {
     const Complex n = radiationVector(theta, phi);
-    const double scale = std::sqrt(kWaveImpedance * k_ * k_ / (8 * std::numbers::pi * inputPower()));
+    const double scale =
+        std::sqrt(kWaveImpedance * k_ * k_ / (8 * std::numbers::pi * inputPower()));
     const Complex e = Complex(0, -scale) * n;
     return {e * (std::cos(theta) * std::sin(phi)), e * std::cos(phi)};
 }

@@ -26,10 +26,10 @@ enum class Status {
 
 struct Solution {
     Status status = Status::badGeometry;
-    std::string_view cause;     // empty when solved
-    Complex feedImpedance;      // ohms, of the first feed
-    double forwardGain = 0;     // dBi towards +x (theta 90, phi 0)
-    double frontToBack = 0;     // dB, +x against -x
+    std::string_view cause;  // empty when solved
+    Complex feedImpedance;   // ohms, of the first feed
+    double forwardGain = 0;  // dBi towards +x (theta 90, phi 0)
+    double frontToBack = 0;  // dB, +x against -x
 };
 
 // The far field in one direction, scaled so that |theta|^2 + |phi|^2 is the gain (a
@@ -40,7 +40,7 @@ struct FarField {
 };
 
 class Solver {
-public:
+  public:
     const Solution& solve(const WireGeometry& geometry);
     const Solution& solution() const { return solution_; }
 
@@ -54,11 +54,11 @@ public:
     // The node positions (y, m) matching nodeCurrents.
     std::span<const double> nodePositions(int wire) const;
 
-private:
+  private:
     struct HalfWire {
         double x = 0, z = 0;
-        int firstNode = 0;   // into nodeY_, currents_
-        int segments = 0;    // on the half; nodes 0..segments
+        int firstNode = 0;  // into nodeY_, currents_
+        int segments = 0;   // on the half; nodes 0..segments
         int firstUnknown = 0;
         int firstSegment = 0;  // into tests_, radius_
     };
@@ -74,12 +74,12 @@ private:
     double k_ = 0;
     std::vector<HalfWire> half_;
     std::vector<double> nodeY_;
-    std::vector<double> radius_;          // per half segment
-    std::vector<TestSegment> tests_;      // per half segment
-    std::vector<Complex> charge_;         // per node: -cot/sin weights, see fillBlock
-    std::vector<Complex> rise_, fall_;    // block work: segment x node
+    std::vector<double> radius_;        // per half segment
+    std::vector<TestSegment> tests_;    // per half segment
+    std::vector<Complex> charge_;       // per node: -cot/sin weights, see fillBlock
+    std::vector<Complex> rise_, fall_;  // block work: segment x node
     std::vector<Complex> matrix_;
-    std::vector<Complex> currents_;       // per node
+    std::vector<Complex> currents_;  // per node
     std::vector<Complex> feedCurrent_;
     std::vector<Complex> feedVoltage_;
     int unknowns_ = 0;

@@ -69,8 +69,7 @@ Complex nearIntegral(Piece p, double rho, double ua, double ub, double k) {
     return sum;
 }
 
-void addNear(const TestSegment& t, double rho, double s, double k, Complex& rise,
-             Complex& fall) {
+void addNear(const TestSegment& t, double rho, double s, double k, Complex& rise, Complex& fall) {
     const double ua = t.ya - s;
     const double ub = t.yb - s;
     const Piece up{-std::sin(k * ua) / t.sinKh, std::cos(k * ua) / t.sinKh};
@@ -79,8 +78,7 @@ void addNear(const TestSegment& t, double rho, double s, double k, Complex& rise
     fall += nearIntegral(down, rho, ua, ub, k);
 }
 
-void addWave(const TestSegment& t, double rho, double s, double k, Complex& rise,
-             Complex& fall) {
+void addWave(const TestSegment& t, double rho, double s, double k, Complex& rise, Complex& fall) {
     const double h = t.yb - t.ya;
     const double gap = s < t.ya ? t.ya - s : (s > t.yb ? s - t.yb : 0.0);
     const double d2 = rho * rho + gap * gap;

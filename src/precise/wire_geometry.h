@@ -34,8 +34,8 @@ struct Wire {
 
 struct Feed {
     int wire = 0;
-    double voltage = 1;     // volts, in phase with every other feed
-    int foldPartner = -1;   // the folded element's second conductor, or -1
+    double voltage = 1;    // volts, in phase with every other feed
+    int foldPartner = -1;  // the folded element's second conductor, or -1
 };
 
 struct WireGeometry {
@@ -58,7 +58,8 @@ struct WireGeometry {
 // Why the solver cannot take this geometry, or an empty view when it can: wires that
 // are not parallel to y, not centred on y = 0 with mirror-image sections (the solver
 // works on the even current mode), touch or overlap; segments shorter than the radius
-// allows or longer than a quarter wavelength; a non-finite or non-positive value; a feed on a wire without a centre node.
+// allows or longer than a quarter wavelength; a non-finite or non-positive value; a feed on a wire
+// without a centre node.
 std::string_view geometryFault(const WireGeometry& geometry);
 
 // The shortest segment the thin-wire kernel is trusted on, in radii.

@@ -58,7 +58,8 @@ inline std::vector<NecPoint> readNecListing(const std::filesystem::path& listing
                 std::istringstream row(line);
                 double theta = 0, phi = 0, vert = 0, horiz = 0, total = 0;
                 row >> theta >> phi >> vert >> horiz >> total;
-                if (!points.empty()) (side == 0 ? points.back().forwardGain : points.back().backGain) = total;
+                if (!points.empty())
+                    (side == 0 ? points.back().forwardGain : points.back().backGain) = total;
                 if (side == 0) std::getline(in, line);
             }
         }

@@ -58,7 +58,8 @@ TEST(PreciseGeometry, RefusesWhatTheSolverCannotTake) {
     };
     const Case cases[] = {
         {"parallel to the y axis", [](WireGeometry& g) { g.wires[0].end.x = 0.01; }},
-        {"touch or overlap", [](WireGeometry& g) { g.wires[1].start.x = g.wires[1].end.x = 0.003; }},
+        {"touch or overlap",
+         [](WireGeometry& g) { g.wires[1].start.x = g.wires[1].end.x = 0.003; }},
         {"shorter than twice", [](WireGeometry& g) { g.sections[0].segments = 200; }},
         {"not centred", [](WireGeometry& g) { g.wires[0].start.y = -0.3; }},
         {"no node at its centre", [](WireGeometry& g) { g.sections[1].segments = 9; }},
@@ -68,7 +69,8 @@ TEST(PreciseGeometry, RefusesWhatTheSolverCannotTake) {
         {"names no wire", [](WireGeometry& g) { g.feeds[0].wire = 7; }},
         {"segmented alike", [](WireGeometry& g) { g.feeds[0].foldPartner = 0; }},
         // Half-wave segments make the sinusoidal basis degenerate (sin kh = 0).
-        {"longer than a quarter", [](WireGeometry& g) {
+        {"longer than a quarter",
+         [](WireGeometry& g) {
              g.sections[1].segments = 2;
              g.frequency = 400;
          }},
@@ -141,9 +143,9 @@ TEST(PreciseSolver, TurnedRoundBeamMirrorsItsPattern) {
 // one), and the field of an element's axis is zero: the pattern and the feed agree.
 TEST(PreciseSolver, FarFieldCarriesTheInputPower) {
     PreciseEngine engine;
-    for (const YagiRecipe& r : {YagiRecipe{"", 14.2, 3, 0.001, 0.15, 0.2},
-                                YagiRecipe{"", 144, 8, 0.004, 0.2, 0.3, true},
-                                YagiRecipe{"", 50, 4, 0.004, 0.2, 0.2, false, true}}) {
+    for (const YagiRecipe& r :
+         {YagiRecipe{"", 14.2, 3, 0.001, 0.15, 0.2}, YagiRecipe{"", 144, 8, 0.004, 0.2, 0.3, true},
+          YagiRecipe{"", 50, 4, 0.004, 0.2, 0.2, false, true}}) {
         ASSERT_EQ(engine.analyse(test::designOf(r), false).status, Status::solved);
         const Solver& s = engine.solver();
         const int steps = 90;

@@ -36,8 +36,9 @@ inline Design designOf(const YagiRecipe& r) {
     d.directorCount = static_cast<float>(r.elements - 2);
     d.elementCount = static_cast<float>(r.elements);
     for (int i = 1; i <= r.elements; ++i) {
-        const double wl = i == 1 ? 0.49 : i == 2 ? (r.folded ? 0.46 : 0.47)
-                                                : std::max(0.40, 0.44 - 0.005 * (i - 3));
+        const double wl = i == 1   ? 0.49
+                          : i == 2 ? (r.folded ? 0.46 : 0.47)
+                                   : std::max(0.40, 0.44 - 0.005 * (i - 3));
         d.elementLength[i] = static_cast<float>(wl * lambda);
         d.elementDiameter[i] = static_cast<float>(r.diameter * lambda * 1000);
         if (i >= 3) d.directorSpacing[i - 2] = static_cast<float>(r.directorSpacing * lambda);
@@ -78,16 +79,23 @@ inline const std::array<NbsYagi, 6>& nbsYagis() {
         {0.4, 0.482, {0.424}, 0.20, 7.1},
         {0.8, 0.482, {0.428, 0.424, 0.428}, 0.20, 9.2},
         {1.2, 0.482, {0.428, 0.420, 0.420, 0.428}, 0.25, 10.2},
-        {2.2, 0.482,
-         {0.432, 0.415, 0.407, 0.398, 0.390, 0.390, 0.390, 0.390, 0.398, 0.407}, 0.20, 12.25},
-        {3.2, 0.482,
-         {0.428, 0.420, 0.407, 0.398, 0.394, 0.390, 0.386, 0.386, 0.386, 0.386, 0.386, 0.386,
-          0.386, 0.386, 0.386},
-         0.20, 13.4},
-        {4.2, 0.475,
+        {2.2,
+         0.482,
+         {0.432, 0.415, 0.407, 0.398, 0.390, 0.390, 0.390, 0.390, 0.398, 0.407},
+         0.20,
+         12.25},
+        {3.2,
+         0.482,
+         {0.428, 0.420, 0.407, 0.398, 0.394, 0.390, 0.386, 0.386, 0.386, 0.386, 0.386, 0.386, 0.386,
+          0.386, 0.386},
+         0.20,
+         13.4},
+        {4.2,
+         0.475,
          {0.424, 0.424, 0.420, 0.407, 0.403, 0.398, 0.394, 0.390, 0.390, 0.390, 0.390, 0.390,
           0.390},
-         0.308, 14.2},
+         0.308,
+         14.2},
     }};
     return table;
 }
@@ -106,8 +114,7 @@ inline Design nbsDesign(const NbsYagi& y, double fed) {
         const double wl = i == 1 ? y.reflector : i == 2 ? fed : y.director[i - 3];
         d.elementLength[i] = static_cast<float>(wl * lambda);
         d.elementDiameter[i] = static_cast<float>(0.0085 * lambda * 1000);
-        if (i >= 3)
-            d.directorSpacing[i - 2] = static_cast<float>(y.spacing * lambda);
+        if (i >= 3) d.directorSpacing[i - 2] = static_cast<float>(y.spacing * lambda);
     }
     d.elementPosition[2] = static_cast<float>(0.2 * lambda);
     return d;
