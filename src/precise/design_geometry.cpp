@@ -23,6 +23,9 @@ Units unitsOf(bool feet) {
     return feet ? Units{kFoot, kInch, kInch} : Units{1.0, 0.001, 0.01};
 }
 
+// The length of an element's end segments, in radii: where the current falls to zero.
+constexpr double kTipSegmentRadii = 6;
+
 bool positive(double v) {
     return std::isfinite(v) && v > 0;
 }
@@ -50,18 +53,46 @@ bool taperedHalf(const Design& d, int element, const Units& u, double trim, Half
     return true;
 }
 
+// The tube `s` of a half element, the outermost one ending in its tip segment.
+void addTube(WireGeometry& g, const HalfElement& h, int s, double longest, bool outwards) {
+    const double tip = kTipSegmentRadii * h.radius[s];
+    const bool last = s == h.count - 1;
+    const double body = last ? h.length[s] - tip : h.length[s];
+    const bool split = last && body >= tip;
+    if (split && !outwards) g.addSection({tip, h.radius[s], 1});
+    const double length = split ? body : h.length[s];
+    if (s == 0)
+        g.addSection({2 * length, h.radius[0], 2 * segmentsFor(length, longest)});
+    else
+        g.addSection({length, h.radius[s], segmentsFor(length, longest)});
+    if (split && outwards) g.addSection({tip, h.radius[s], 1});
+}
+
 // Sections from one tip through the centre to the other; the centre tube is one section
-// of twice its length, so the wire has a node at its centre.
+// of twice its length, so the wire has a node at its centre. The current falls to zero
+// at a free end over a few radii, so the last segment of each end is that short (when
+// the tube is long enough) whatever the segments of the rest.
 void addElement(WireGeometry& g, double x, double z, const HalfElement& h, double longest) {
     double half = 0;
     for (int s = 0; s < h.count; ++s)
         half += h.length[s];
     g.beginWire({x, -half, z}, {x, half, z});
     for (int s = h.count - 1; s >= 1; --s)
-        g.addSection({h.length[s], h.radius[s], segmentsFor(h.length[s], longest)});
-    g.addSection({2 * h.length[0], h.radius[0], 2 * segmentsFor(h.length[0], longest)});
+        addTube(g, h, s, longest, false);
+    if (h.count == 1) {
+        // One tube: tip, body through the centre, tip.
+        const double tip = kTipSegmentRadii * h.radius[0];
+        const double body = h.length[0] - tip;
+        if (body >= tip) {
+            g.addSection({tip, h.radius[0], 1});
+            g.addSection({2 * body, h.radius[0], 2 * segmentsFor(body, longest)});
+            g.addSection({tip, h.radius[0], 1});
+            return;
+        }
+    }
+    addTube(g, h, 0, longest, true);
     for (int s = 1; s < h.count; ++s)
-        g.addSection({h.length[s], h.radius[s], segmentsFor(h.length[s], longest)});
+        addTube(g, h, s, longest, true);
 }
 
 }  // namespace

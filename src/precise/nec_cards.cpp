@@ -31,21 +31,29 @@ std::string necCards(const WireGeometry& g, const NecDeckOptions& options) {
     for (std::size_t w = 0; w < g.wires.size(); ++w) {
         const Wire& wire = g.wires[w];
         Point a = wire.start;
-        for (int s = 0; s < wire.sectionCount; ++s) {
-            const Section& sec = g.sections[wire.firstSection + s];
-            const bool centre = s == wire.sectionCount / 2;
-            int segments = std::max(1, static_cast<int>(std::ceil(sec.length / longest)));
-            if (centre && segments % 2 == 0) ++segments;
-            thick = thick || sec.length / segments < 8 * sec.radius;
+        // Sections of one radius make one wire of the deck, segmented by NEC-2's rule
+        // and not by the engine's.
+        for (int s = 0; s < wire.sectionCount;) {
+            const double radius = g.sections[wire.firstSection + s].radius;
+            double length = 0;
+            int next = s;
+            while (next < wire.sectionCount &&
+                   g.sections[wire.firstSection + next].radius == radius)
+                length += g.sections[wire.firstSection + next++].length;
             Point b = a;
-            b.y = s + 1 == wire.sectionCount ? wire.end.y : a.y + sec.length;
-            deck += wireCard(++tag, segments, a, b, sec.radius);
+            b.y = next == wire.sectionCount ? wire.end.y : a.y + length;
+            const bool centre = a.y < 0 && b.y > 0;
+            int segments = std::max(1, static_cast<int>(std::ceil(length / longest)));
+            if (centre && segments % 2 == 0) ++segments;
+            thick = thick || length / segments < 8 * radius;
+            deck += wireCard(++tag, segments, a, b, radius);
             for (const Feed& f : g.feeds)
                 if (centre && f.wire == static_cast<int>(w))
                     feeds += "EX 0 " + std::to_string(tag) + " " +
                              std::to_string((segments + 1) / 2) + " 0 " + number(f.voltage) +
                              " 0\n";
             a = b;
+            s = next;
         }
     }
     for (const Feed& f : g.feeds) {
