@@ -15,6 +15,8 @@ constexpr double kWaveImpedance = 376.730313668;  // ohms, free space
 // The charge on a free end's cap, carried by a current that falls to zero this many
 // radii beyond the end instead of at it.
 constexpr double kEndCapRadii = 0.5;
+// The end loading of a folded feed's joined ends, in fold separations.
+constexpr double kFoldEndLoading = 0.25;
 constexpr double kNodeWave = kWaveImpedance / (4 * std::numbers::pi);  // about 30 ohms
 
 inline Complex times(Complex a, Complex b) {
@@ -33,7 +35,23 @@ void Solver::describe(const WireGeometry& g) {
     radius_.clear();
     tests_.clear();
     unknowns_ = 0;
-    for (const Wire& w : g.wires) {
+    // How far beyond its end each wire's current reaches: a free end's cap, or for the
+    // conductors of a folded feed the end wire joining them. In the antenna mode the
+    // current runs on into each half of that wire and stops at its middle, where the
+    // charge of both conductors gathers: a bent extension that loads the end like a
+    // straight one of a quarter of the separation (nec2c's wire model of the fold
+    // agrees within a few per cent from 4 to 30 radii of separation with this length).
+    tipExtension_.assign(g.wires.size(), -1.0);
+    for (const Feed& f : g.feeds) {
+        if (f.foldPartner < 0) continue;
+        const Wire& a = g.wires[f.wire];
+        const Wire& b = g.wires[f.foldPartner];
+        const double s = axisDistance(a.start.x, a.start.z, b.start.x, b.start.z);
+        tipExtension_[f.wire] = tipExtension_[f.foldPartner] = kFoldEndLoading * s;
+    }
+    for (std::size_t wi = 0; wi < g.wires.size(); ++wi) {
+        const Wire& w = g.wires[wi];
+        const double joined = tipExtension_[wi];
         HalfWire h;
         h.x = w.start.x;
         h.z = w.start.z;
@@ -53,7 +71,8 @@ void Solver::describe(const WireGeometry& g) {
             const double length = centre ? sec.length / 2 : sec.length;
             const double step = length / n;
             const double start = y;
-            const double cap = s + 1 == count ? kEndCapRadii * sec.radius : 0.0;
+            const double cap =
+                s + 1 == count ? (joined >= 0 ? joined : kEndCapRadii * sec.radius) : 0.0;
             for (int i = 1; i <= n; ++i) {
                 const double next = i == n ? start + length + cap : start + step * i;
                 tests_.push_back(testSegment(y, next, k_));
@@ -170,7 +189,7 @@ void Solver::finish(const WireGeometry& g) {
             const double s = axisDistance(a.x, a.z, b.x, b.z);
             const double lineImpedance = kWaveImpedance / (2 * std::numbers::pi) *
                                          std::acosh((s * s - ra * ra - rb * rb) / (2 * ra * rb));
-            const double stub = nodeY_[a.firstNode + a.segments];
+            const double stub = g.wires[f.wire].end.y;
             // I(y) = V cos k(l - y) / (2j Z0 sin kl) along a stub of length l.
             const Complex scale =
                 Complex(0, -1) * f.voltage / (2 * lineImpedance * std::sin(k_ * stub));

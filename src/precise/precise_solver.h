@@ -74,6 +74,7 @@ class Solver {
     double k_ = 0;
     std::vector<HalfWire> half_;
     std::vector<double> nodeY_;
+    std::vector<double> tipExtension_;  // per wire, m; below 0 for a free end
     std::vector<double> radius_;        // per half segment
     std::vector<TestSegment> tests_;    // per half segment
     std::vector<Complex> charge_;       // per node: -cot/sin weights, see fillBlock
