@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/design.h"
 #include "model/number_text.h"
@@ -21,6 +22,7 @@ struct YagiRecipe {
     double directorSpacing;
     bool folded = false;
     bool tapered = false;  // three tubes per half: 100 %, 80 % and 60 % of the diameter
+    double fold = 0.01;    // fold separation in wavelengths, at least three diameters
 };
 
 inline double wavelengthOf(double mhz) {
@@ -46,7 +48,7 @@ inline Design designOf(const YagiRecipe& r) {
     d.elementPosition[2] = static_cast<float>(r.reflectorSpacing * lambda);
     if (r.folded) {
         d.foldedDipole = 1;
-        d.foldSeparation = static_cast<float>(r.diameter * lambda * 1000 * 5);
+        d.foldSeparation = static_cast<float>(std::max(r.fold, 3 * r.diameter) * lambda * 1000);
     }
     if (r.tapered) {
         d.compensationState = 2;
@@ -61,6 +63,33 @@ inline Design designOf(const YagiRecipe& r) {
         }
     }
     return d;
+}
+
+// The comparison corpus: 44 designs over 2-17 elements, 7-432 MHz, d/lambda 0.0005-0.01
+// and spacings 0.08-0.35 wavelength; every fourth with a folded fed element (0.005 to
+// 0.02 wavelength of separation), every fifth tapered. The figures step through their ranges
+// at different rates so that the combinations spread.
+inline std::vector<YagiRecipe> corpusRecipes() {
+    static const double mhz[] = {7.1, 14.2, 21.2, 28.5, 50.1, 144.2, 222.0, 432.0};
+    static const int elements[] = {2, 3, 4, 5, 6, 7, 8, 10, 12, 14, 15, 17};
+    static const double diameter[] = {0.0005, 0.001, 0.002, 0.003, 0.0045, 0.007, 0.01};
+    static const double reflector[] = {0.08, 0.12, 0.15, 0.18, 0.2, 0.25};
+    static const double director[] = {0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.08};
+    static const double fold[] = {0.005, 0.01, 0.015, 0.02};
+    std::vector<YagiRecipe> list;
+    for (int i = 0; i < 44; ++i) {
+        YagiRecipe r{"",
+                     mhz[i % 8],
+                     elements[(i * 5) % 12],
+                     diameter[(i * 3) % 7],
+                     reflector[(i * 5) % 6],
+                     director[i % 7]};
+        r.folded = i % 4 == 3;
+        r.tapered = !r.folded && i % 5 == 4;
+        r.fold = fold[(i / 4) % 4];
+        list.push_back(r);
+    }
+    return list;
 }
 
 // The six optimised Yagis of NBS Technical Note 688 (d/lambda 0.0085, reflector 0.2
