@@ -20,32 +20,45 @@ inline Complex inverse(Complex a) {
     return {a.real() / d, -a.imag() / d};
 }
 
+// The sum of a[m] * b[m] over m < count, in two interleaved partial sums (a fixed order,
+// so the same bits every time).
+Complex dot(const Complex* a, const Complex* b, int count) {
+    double re0 = 0, im0 = 0, re1 = 0, im1 = 0;
+    int m = 0;
+    for (; m + 1 < count; m += 2) {
+        re0 += a[m].real() * b[m].real() - a[m].imag() * b[m].imag();
+        im0 += a[m].real() * b[m].imag() + a[m].imag() * b[m].real();
+        re1 += a[m + 1].real() * b[m + 1].real() - a[m + 1].imag() * b[m + 1].imag();
+        im1 += a[m + 1].real() * b[m + 1].imag() + a[m + 1].imag() * b[m + 1].real();
+    }
+    if (m < count) {
+        re0 += a[m].real() * b[m].real() - a[m].imag() * b[m].imag();
+        im0 += a[m].real() * b[m].imag() + a[m].imag() * b[m].real();
+    }
+    return {re0 + re1, im0 + im1};
+}
+
 }  // namespace
 
-bool factoriseLdlt(std::span<Complex> a, int n) {
+bool factoriseLdlt(std::span<Complex> a, std::span<Complex> work, int n) {
     double largest = 0;
     for (int i = 0; i < n; ++i)
         largest = std::max(largest, std::abs(a[i * n + i]));
     if (!(largest > 0) || !std::isfinite(largest)) return false;
-    // Column j of L (below the diagonal) overwrites the lower triangle; the diagonal
-    // holds D. Row i of the work uses L(i, m) * D(m), kept in the upper triangle.
-    for (int j = 0; j < n; ++j) {
-        Complex* rowJ = &a[j * n];
-        Complex d = rowJ[j];
-        for (int m = 0; m < j; ++m)
-            d -= times(rowJ[m], a[m * n + j]);  // L(j,m) * (D(m) L(j,m)) kept at (m, j)
+    // Row by row: L(i, j) = (A(i, j) - sum_m L(i, m) W(j, m)) / D(j) with
+    // W(j, m) = D(m) L(j, m) kept in `work`, then D(i) from the finished row.
+    for (int i = 0; i < n; ++i) {
+        Complex* rowL = &a[i * n];
+        Complex* rowW = &work[i * n];
+        for (int j = 0; j < i; ++j) {
+            const Complex s = rowL[j] - dot(rowL, &work[j * n], j);
+            rowW[j] = s;
+            rowL[j] = times(s, inverse(a[j * n + j]));
+        }
+        const Complex d = rowL[i] - dot(rowL, rowW, i);
         const double size = std::abs(d);
         if (!(size > 1e-12 * largest) || !std::isfinite(size)) return false;
-        rowJ[j] = d;
-        const Complex dInverse = inverse(d);
-        for (int i = j + 1; i < n; ++i) {
-            Complex* rowI = &a[i * n];
-            Complex s = rowI[j];
-            for (int m = 0; m < j; ++m)
-                s -= times(rowI[m], a[m * n + j]);
-            a[j * n + i] = s;  // D(j) L(i,j), for the later columns
-            rowI[j] = times(s, dInverse);
-        }
+        rowL[i] = d;
     }
     return true;
 }

@@ -153,7 +153,9 @@ void Solver::fillMatrix() {
 }
 
 bool Solver::solveCurrents(const WireGeometry& g) {
-    if (!factoriseLdlt(std::span(matrix_).first(unknowns_ * unknowns_), unknowns_)) return false;
+    const auto used = static_cast<std::size_t>(unknowns_) * unknowns_;
+    if (!factoriseLdlt(std::span(matrix_).first(used), std::span(work_).first(used), unknowns_))
+        return false;
     std::vector<Complex>& x = currents_;  // first the unknowns, then spread to the nodes
     std::fill(x.begin(), x.end(), Complex{});
     for (const Feed& f : g.feeds) {
@@ -221,6 +223,7 @@ const Solution& Solver::solve(const WireGeometry& g) {
     if (rise_.size() < block) rise_.resize(block);
     if (fall_.size() < block) fall_.resize(block);
     if (matrix_.size() < static_cast<std::size_t>(n) * n) matrix_.resize(std::size_t(n) * n);
+    if (work_.size() < matrix_.size()) work_.resize(matrix_.size());
     if (currents_.size() < nodeY_.size()) currents_.resize(nodeY_.size());
     fillMatrix();
     if (!solveCurrents(g)) {

@@ -80,6 +80,7 @@ class Solver {
     std::vector<Complex> charge_;       // per node: -cot/sin weights, see fillBlock
     std::vector<Complex> rise_, fall_;  // block work: segment x node
     std::vector<Complex> matrix_;
+    std::vector<Complex> work_;      // the factorisation's D L^T
     std::vector<Complex> currents_;  // per node
     std::vector<Complex> feedCurrent_;
     std::vector<Complex> feedVoltage_;

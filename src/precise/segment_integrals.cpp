@@ -15,7 +15,8 @@ constexpr double kGauss4w[4] = {0.34785484513745385737, 0.65214515486254614263,
 Complex wave(double rho, double u, double k) {
     const double r = std::sqrt(rho * rho + u * u);
     const double phase = k * r;
-    return Complex(std::cos(phase), -std::sin(phase)) / r;
+    const double inverse = 1 / r;
+    return {std::cos(phase) * inverse, -std::sin(phase) * inverse};
 }
 
 // Far from the source point the wave is smooth over the segment: Gauss rules suffice.
