@@ -7,6 +7,8 @@
 #include <numbers>
 #include <string>
 
+#include "model/number_text.h"
+#include "model/units.h"
 #include "nec_run.h"
 #include "precise/nec_cards.h"
 #include "precise/precise_engine.h"
@@ -119,6 +121,40 @@ TEST(PreciseEngine, RepeatsBitForBitWithoutAllocating) {
     EXPECT_EQ(again.feedImpedance, first.feedImpedance);
     EXPECT_EQ(again.forwardGain, first.forwardGain);
     EXPECT_EQ(again.frontToBack, first.frontToBack);
+}
+
+// The design's units and its boom compensation reach the wires as the designer's
+// analysis takes them: a design in feet and inches analyses as in metres, and the boom
+// compensation comes off every element (off the centre tube of a tapered one).
+TEST(PreciseDesign, UnitsAndBoomCompensationGiveTheSameWires) {
+    PreciseEngine engine;
+    for (const YagiRecipe& r : {YagiRecipe{"", 144, 6, 0.003, 0.2, 0.25, true},
+                                YagiRecipe{"", 28.5, 4, 0.002, 0.18, 0.2, false, true}}) {
+        const Design metric = test::designOf(r);
+        const Solution reference = engine.analyse(metric, false);
+        ASSERT_EQ(reference.status, Status::solved);
+        Design feet = metric;
+        feet.elementCount = static_cast<float>(r.elements);
+        convertToFeet(feet);
+        const Solution inFeet = engine.analyse(feet, true);
+        ASSERT_EQ(inFeet.status, Status::solved) << inFeet.cause;
+        EXPECT_NEAR(std::abs(inFeet.feedImpedance - reference.feedImpedance), 0, 1e-3);
+        EXPECT_NEAR(inFeet.forwardGain, reference.forwardGain, 1e-4);
+
+        const float boom = 0.02f;
+        Design compensated = metric;
+        compensated.boomCompensation = boom;
+        for (int i = 1; i <= r.elements; ++i) {
+            compensated.elementLength[i] += boom;
+            if (r.tapered)
+                compensated.taperSchedule[0][i] =
+                    numberTextDouble(readNumber(metric.taperSchedule[0][i]) + boom * 50);
+        }
+        const Solution withBoom = engine.analyse(compensated, false);
+        ASSERT_EQ(withBoom.status, Status::solved);
+        EXPECT_NEAR(std::abs(withBoom.feedImpedance - reference.feedImpedance), 0, 1e-3);
+        EXPECT_NEAR(withBoom.frontToBack, reference.frontToBack, 1e-4);
+    }
 }
 
 // A beam turned round (boom along -x) has the same feed impedance and throws its forward
