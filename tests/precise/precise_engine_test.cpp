@@ -157,6 +157,28 @@ TEST(PreciseDesign, UnitsAndBoomCompensationGiveTheSameWires) {
     }
 }
 
+// Two feeds (a stack's): each feed's impedance is what superposing the single-feed
+// solutions gives, and identical elements fed alike see the same impedance.
+TEST(PreciseSolver, SeveralFeedsSuperpose) {
+    WireGeometry one;
+    one.frequency = 299.792458;
+    for (double z : {0.0, 0.6}) {
+        one.beginWire({0.1, -0.24, z}, {0.1, 0.24, z});
+        one.addSection({0.48, 0.003, 12});
+    }
+    one.feeds.push_back({0, 1.0, -1});
+    WireGeometry both = one;
+    both.feeds.push_back({1, 1.0, -1});
+    Solver single, pair;
+    ASSERT_EQ(single.solve(one).status, Status::solved);
+    ASSERT_EQ(pair.solve(both).status, Status::solved);
+    const Complex own = 1.0 / single.feedImpedance(0);
+    const Complex coupled = single.nodeCurrents(1)[0];
+    EXPECT_NEAR(std::abs(pair.feedImpedance(0) - 1.0 / (own + coupled)), 0, 1e-9);
+    // Alike to the quadrature's accuracy: the coupling is integrated over one wire.
+    EXPECT_NEAR(std::abs(pair.feedImpedance(1) - pair.feedImpedance(0)), 0, 1e-6);
+}
+
 // A beam turned round (boom along -x) has the same feed impedance and throws its forward
 // gain backwards; the currents on the element halves mirror each other by construction,
 // so the pattern is the same at +/- phi.
