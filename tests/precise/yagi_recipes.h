@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/design.h"
@@ -21,16 +22,17 @@ struct YagiRecipe {
     double reflectorSpacing;
     double directorSpacing;
     bool folded = false;
-    bool tapered = false;  // three tubes per half: 100 %, 80 % and 60 % of the diameter
-    double fold = 0.01;    // fold separation in wavelengths, at least three diameters
+    bool tapered = false;     // three tubes per half: 100 %, 80 % and 60 % of the diameter
+    double fold = 0.01;       // fold separation in wavelengths, at least three diameters
+    double reflector = 0.49;  // wavelengths
 };
 
 inline double wavelengthOf(double mhz) {
     return 299.792458 / mhz;
 }
 
-// Reflector 0.49, fed element 0.47 (folded 0.46), directors from 0.44 falling by 0.005
-// per director to 0.40 wavelength.
+// Reflector 0.49 wavelength unless given, fed element 0.47 (folded 0.46), directors from
+// 0.44 falling by 0.005 per director to 0.40 wavelength.
 inline Design designOf(const YagiRecipe& r) {
     const double lambda = wavelengthOf(r.mhz);
     Design d;
@@ -38,7 +40,7 @@ inline Design designOf(const YagiRecipe& r) {
     d.directorCount = static_cast<float>(r.elements - 2);
     d.elementCount = static_cast<float>(r.elements);
     for (int i = 1; i <= r.elements; ++i) {
-        const double wl = i == 1   ? 0.49
+        const double wl = i == 1   ? r.reflector
                           : i == 2 ? (r.folded ? 0.46 : 0.47)
                                    : std::max(0.40, 0.44 - 0.005 * (i - 3));
         d.elementLength[i] = static_cast<float>(wl * lambda);
@@ -65,7 +67,7 @@ inline Design designOf(const YagiRecipe& r) {
     return d;
 }
 
-// The comparison corpus: 44 designs over 2-17 elements, 7-432 MHz, d/lambda 0.0005-0.01
+// The comparison corpus: 47 designs over 2-17 elements, 7-432 MHz, d/lambda 0.0005-0.01
 // and spacings 0.08-0.35 wavelength; every fourth with a folded fed element (0.005 to
 // 0.02 wavelength of separation), every fifth tapered. The figures step through their ranges
 // at different rates so that the combinations spread.
@@ -87,6 +89,14 @@ inline std::vector<YagiRecipe> corpusRecipes() {
         r.folded = i % 4 == 3;
         r.tapered = !r.folded && i % 5 == 4;
         r.fold = fold[(i / 4) % 4];
+        list.push_back(r);
+    }
+    // Three beams with a deep back null (30 to 55 dB), where the back field is compared.
+    for (const auto& [mhz, spacing, reflector] :
+         {std::tuple{14.2, 0.13, 0.5}, std::tuple{50.1, 0.11, 0.5},
+          std::tuple{144.2, 0.15, 0.4975}}) {
+        YagiRecipe r{"", mhz, 5, 0.002, spacing, 0.2};
+        r.reflector = reflector;
         list.push_back(r);
     }
     return list;
