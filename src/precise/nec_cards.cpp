@@ -42,7 +42,8 @@ std::string necCards(const WireGeometry& g, const NecDeckOptions& options) {
                 length += g.sections[wire.firstSection + next++].length;
             Point b = a;
             b.y = next == wire.sectionCount ? wire.end.y : a.y + length;
-            const bool centre = a.y < 0 && b.y > 0;
+            const double middle = (wire.start.y + wire.end.y) / 2;
+            const bool centre = a.y < middle && b.y > middle;
             int segments = std::max(1, static_cast<int>(std::ceil(length / longest)));
             if (centre && segments % 2 == 0) ++segments;
             thick = thick || length / segments < 8 * radius;

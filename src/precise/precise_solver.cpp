@@ -58,31 +58,39 @@ void Solver::describe(const WireGeometry& g) {
         h.firstNode = static_cast<int>(nodeY_.size());
         h.firstSegment = static_cast<int>(tests_.size());
         h.firstUnknown = unknowns_;
-        // Walk the sections from the centre outwards; the centre section (odd count)
-        // contributes its outer half.
         const int count = w.sectionCount;
-        const int first = count / 2;
-        double y = 0;
-        nodeY_.push_back(0);
+        // Even: the sections from the centre outwards, the centre section (odd count)
+        // giving its outer half. Whole: every section from the start.
+        const int first = even_ ? count / 2 : 0;
+        double y = even_ ? 0.0 : w.start.y;
+        nodeY_.push_back(y);
         for (int s = first; s < count; ++s) {
             const Section& sec = g.sections[w.firstSection + s];
-            const bool centre = count % 2 == 1 && s == first;
+            const bool centre = even_ && count % 2 == 1 && s == first;
             const int n = centre ? sec.segments / 2 : sec.segments;
             const double length = centre ? sec.length / 2 : sec.length;
             const double step = length / n;
             const double start = y;
-            const double cap =
-                s + 1 == count ? (joined >= 0 ? joined : kEndCapRadii * sec.radius) : 0.0;
+            const double cap = joined >= 0 ? joined : kEndCapRadii * sec.radius;
+            const bool outer = s + 1 == count;
+            const bool inner = !even_ && s == 0;
             for (int i = 1; i <= n; ++i) {
-                const double next = i == n ? start + length + cap : start + step * i;
-                tests_.push_back(testSegment(y, next, k_));
+                const double next =
+                    i == n ? start + length + (outer ? cap : 0.0) : start + step * i;
+                const double from = i == 1 && inner ? y - cap : y;
+                if (i == 1 && inner) nodeY_.back() = from;
+                tests_.push_back(testSegment(from, next, k_));
                 radius_.push_back(sec.radius);
                 nodeY_.push_back(next);
                 y = next;
             }
             h.segments += n;
         }
-        unknowns_ += h.segments;  // nodes 0..segments-1; the tip carries no current
+        // Even: a basis at nodes 0..segments-1 (the tip carries no current). Whole: at
+        // the inner nodes 1..segments-1; the feed sits on the centre node.
+        h.firstBasis = even_ ? 0 : 1;
+        h.centre = even_ ? 0 : h.segments / 2;
+        unknowns_ += h.segments - h.firstBasis;
         half_.push_back(h);
     }
 }
@@ -100,18 +108,23 @@ void Solver::fillBlock(int p, int q) {
     const double rho = axisDistance(tp.x, tp.z, sq.x, sq.z);
     for (int j = 0; j < tp.segments; ++j) {
         const TestSegment& t = tests_[tp.firstSegment + j];
-        const double r = p == q ? radius_[tp.firstSegment + j] : rho;
+        // On a wire's own surface; another wire's axis is never nearer than that.
+        const double r =
+            p == q ? radius_[tp.firstSegment + j] : std::max(rho, radius_[tp.firstSegment + j]);
         for (int c = 0; c < nodes; ++c) {
             Complex up = 0, down = 0;
-            addMirroredWave(t, r, nodeY_[sq.firstNode + c], k_, up, down);
+            if (even_)
+                addMirroredWave(t, r, nodeY_[sq.firstNode + c], k_, up, down);
+            else
+                addWave(t, r, nodeY_[sq.firstNode + c], k_, up, down);
             rise_[j * nodes + c] = up;
             fall_[j * nodes + c] = down;
         }
     }
-    const Complex factor(0, 2 * kNodeWave);
+    const Complex factor(0, even_ ? 2 * kNodeWave : kNodeWave);
     const int n = unknowns_;
-    for (int m = 0; m < tp.segments; ++m) {
-        for (int b = 0; b < sq.segments; ++b) {
+    for (int m = tp.firstBasis; m < tp.segments; ++m) {
+        for (int b = sq.firstBasis; b < sq.segments; ++b) {
             // S(m, c) = rise of segment m (ending at node m) + fall of segment m+1.
             const auto s = [&](int c) {
                 Complex v = fall_[m * nodes + c];
@@ -121,7 +134,7 @@ void Solver::fillBlock(int p, int q) {
             const TestSegment& inner = tests_[sq.firstSegment + (b == 0 ? 0 : b - 1)];
             const TestSegment& outer = tests_[sq.firstSegment + b];
             Complex sum;
-            if (b == 0) {
+            if (b == 0) {  // the even mode's centre basis
                 const double kh = k_ * (outer.yb - outer.ya);
                 sum = s(0) * (-std::cos(kh) / outer.sinKh) + s(1) / outer.sinKh;
             } else {
@@ -131,8 +144,8 @@ void Solver::fillBlock(int p, int q) {
                       s(b) * (std::cos(khIn) / inner.sinKh + std::cos(khOut) / outer.sinKh);
             }
             const Complex z = times(factor, sum);
-            const int row = tp.firstUnknown + m;
-            const int col = sq.firstUnknown + b;
+            const int row = tp.firstUnknown + m - tp.firstBasis;
+            const int col = sq.firstUnknown + b - sq.firstBasis;
             // Only the lower triangle is read; a wire's own block is made symmetric.
             if (p != q)
                 matrix_[col * n + row] = z;
@@ -152,6 +165,11 @@ void Solver::fillMatrix() {
             fillBlock(p, q);
 }
 
+int Solver::unknownOfCentre(int wire) const {
+    const HalfWire& h = half_[wire];
+    return h.firstUnknown + h.centre - h.firstBasis;
+}
+
 bool Solver::solveCurrents(const WireGeometry& g) {
     const auto used = static_cast<std::size_t>(unknowns_) * unknowns_;
     if (!factoriseLdlt(std::span(matrix_).first(used), std::span(work_).first(used), unknowns_))
@@ -160,8 +178,8 @@ bool Solver::solveCurrents(const WireGeometry& g) {
     std::fill(x.begin(), x.end(), Complex{});
     for (const Feed& f : g.feeds) {
         const double v = f.foldPartner < 0 ? f.voltage : f.voltage / 2;
-        x[half_[f.wire].firstUnknown] += v;
-        if (f.foldPartner >= 0) x[half_[f.foldPartner].firstUnknown] += v;
+        x[unknownOfCentre(f.wire)] += v;
+        if (f.foldPartner >= 0) x[unknownOfCentre(f.foldPartner)] += v;
     }
     solveLdlt(std::span(matrix_).first(unknowns_ * unknowns_), unknowns_,
               std::span(x).first(unknowns_));
@@ -169,8 +187,9 @@ bool Solver::solveCurrents(const WireGeometry& g) {
     for (int w = static_cast<int>(half_.size()) - 1; w >= 0; --w) {
         const HalfWire& h = half_[w];
         x[h.firstNode + h.segments] = 0;
-        for (int i = h.segments - 1; i >= 0; --i)
-            x[h.firstNode + i] = x[h.firstUnknown + i];
+        for (int i = h.segments - 1; i >= h.firstBasis; --i)
+            x[h.firstNode + i] = x[h.firstUnknown + i - h.firstBasis];
+        if (h.firstBasis > 0) x[h.firstNode] = 0;
     }
     return true;
 }
@@ -183,26 +202,27 @@ void Solver::finish(const WireGeometry& g) {
     feedVoltage_.clear();
     for (const Feed& f : g.feeds) {
         const HalfWire& a = half_[f.wire];
-        Complex current = currents_[a.firstNode];
+        const int centre = a.firstNode + a.centre;
         if (f.foldPartner >= 0) {
             const HalfWire& b = half_[f.foldPartner];
-            const double ra = radius_[a.firstSegment];
-            const double rb = radius_[b.firstSegment];
+            const double ra = radius_[a.firstSegment + a.segments / 2];
+            const double rb = radius_[b.firstSegment + b.segments / 2];
             const double s = axisDistance(a.x, a.z, b.x, b.z);
             const double lineImpedance = kWaveImpedance / (2 * std::numbers::pi) *
                                          std::acosh((s * s - ra * ra - rb * rb) / (2 * ra * rb));
-            const double stub = g.wires[f.wire].end.y;
-            // I(y) = V cos k(l - y) / (2j Z0 sin kl) along a stub of length l.
+            const Wire& w = g.wires[f.wire];
+            const double stub = (w.end.y - w.start.y) / 2;
+            // I(y) = V cos k(l - |y|) / (2j Z0 sin kl) along a stub of length l.
             const Complex scale =
                 Complex(0, -1) * f.voltage / (2 * lineImpedance * std::sin(k_ * stub));
             for (int i = 0; i <= a.segments; ++i) {
-                const Complex line = scale * std::cos(k_ * (stub - nodeY_[a.firstNode + i]));
+                const double along = std::abs(nodeY_[a.firstNode + i] - nodeY_[centre]);
+                const Complex line = scale * std::cos(k_ * (stub - along));
                 currents_[a.firstNode + i] += line;
                 currents_[b.firstNode + i] -= line;
             }
-            current = currents_[a.firstNode];
         }
-        feedCurrent_.push_back(current);
+        feedCurrent_.push_back(currents_[centre]);
         feedVoltage_.push_back(f.voltage);
     }
 }
@@ -214,6 +234,7 @@ const Solution& Solver::solve(const WireGeometry& g) {
         return solution_;
     }
     k_ = 2 * std::numbers::pi * g.frequency / kLightSpeed;
+    even_ = useSymmetry_ && mirrorSymmetric(g);
     describe(g);
     const int n = unknowns_;
     int widest = 0;
@@ -273,11 +294,15 @@ Complex Solver::radiationVector(double theta, double phi) const {
             const TestSegment& t = tests_[h.firstSegment + j];
             const Complex inner = currents_[h.firstNode + j];
             const Complex outer = currents_[h.firstNode + j + 1];
-            for (int i = 0; i < 4; ++i)
-                wire += std::cos(k_ * beta * t.y4[i]) * (inner * t.fall4[i] + outer * t.rise4[i]);
+            for (int i = 0; i < 4; ++i) {
+                const Complex current = inner * t.fall4[i] + outer * t.rise4[i];
+                const double phase = k_ * beta * t.y4[i];
+                wire += even_ ? 2 * std::cos(phase) * current
+                              : times(current, Complex(std::cos(phase), std::sin(phase)));
+            }
         }
         const double phase = k_ * (alpha * h.x + gamma * h.z);
-        n += 2.0 * times(wire, Complex(std::cos(phase), std::sin(phase)));
+        n += times(wire, Complex(std::cos(phase), std::sin(phase)));
     }
     return n;
 }

@@ -41,6 +41,11 @@ struct FarField {
 
 class Solver {
   public:
+    // With `useSymmetry`, a geometry whose wires are all centred on y = 0 with mirror-image
+    // sections is solved on its even current mode (half the unknowns); any other on its
+    // whole wires.
+    explicit Solver(bool useSymmetry = true) : useSymmetry_(useSymmetry) {}
+
     const Solution& solve(const WireGeometry& geometry);
     const Solution& solution() const { return solution_; }
 
@@ -48,8 +53,9 @@ class Solver {
     FarField farField(double theta, double phi) const;
     double gainDbi(double theta, double phi) const;
     Complex feedImpedance(int feed) const;
-    // Currents (A for the feeds' voltages) at the nodes of wire w from its centre to its
-    // tip (the tip's is 0); the other half mirrors them.
+    // Currents (A for the feeds' voltages) at the nodes of wire w: solved on the even
+    // mode, from its centre to its tip (the other half mirrors them), else from its start
+    // to its end. The currents at free ends are 0.
     std::span<const Complex> nodeCurrents(int wire) const;
     // The node positions (y, m) matching nodeCurrents.
     std::span<const double> nodePositions(int wire) const;
@@ -61,16 +67,21 @@ class Solver {
         int segments = 0;   // on the half; nodes 0..segments
         int firstUnknown = 0;
         int firstSegment = 0;  // into tests_, radius_
+        int firstBasis = 0;    // the first node with a basis function
+        int centre = 0;        // the centre node, where a feed sits
     };
 
     void describe(const WireGeometry& g);
     void fillBlock(int p, int q);
     void fillMatrix();
+    int unknownOfCentre(int wire) const;
     bool solveCurrents(const WireGeometry& g);
     void finish(const WireGeometry& g);
     double inputPower() const;
     Complex radiationVector(double theta, double phi) const;
 
+    bool useSymmetry_ = true;
+    bool even_ = true;
     double k_ = 0;
     std::vector<HalfWire> half_;
     std::vector<double> nodeY_;

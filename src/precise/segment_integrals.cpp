@@ -79,6 +79,8 @@ void addNear(const TestSegment& t, double rho, double s, double k, Complex& rise
     fall += nearIntegral(down, rho, ua, ub, k);
 }
 
+}  // namespace
+
 void addWave(const TestSegment& t, double rho, double s, double k, Complex& rise, Complex& fall) {
     const double h = t.yb - t.ya;
     const double gap = s < t.ya ? t.ya - s : (s > t.yb ? s - t.yb : 0.0);
@@ -90,8 +92,6 @@ void addWave(const TestSegment& t, double rho, double s, double k, Complex& rise
     else
         addNear(t, rho, s, k, rise, fall);
 }
-
-}  // namespace
 
 TestSegment testSegment(double ya, double yb, double k) {
     TestSegment t;

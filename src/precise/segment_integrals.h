@@ -26,6 +26,9 @@ TestSegment testSegment(double ya, double yb, double k);
 // G(y - s) + G(y + s), G(u) = exp(-jk sqrt(rho^2 + u^2)) / sqrt(rho^2 + u^2): the wave
 // of a node at s >= 0 and of its mirror image at -s, seen at distance rho from their
 // axis. Added to `rise` and `fall`.
+void addWave(const TestSegment& t, double rho, double s, double k, Complex& rise,
+             Complex& fall);  // the wave of the node at s alone
+
 void addMirroredWave(const TestSegment& t, double rho, double s, double k, Complex& rise,
                      Complex& fall);
 

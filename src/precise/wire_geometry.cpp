@@ -33,33 +33,60 @@ std::string_view wireFault(const WireGeometry& g, const Wire& w) {
     if (!positive(length)) return "a wire has no positive length along y";
     if (!near(w.start.x, w.end.x, length) || !near(w.start.z, w.end.z, length))
         return "a wire does not run parallel to the y axis";
-    if (!near(w.start.y, -w.end.y, length)) return "a wire is not centred on y = 0";
     if (w.sectionCount < 1 || w.firstSection < 0 ||
         w.firstSection + w.sectionCount > static_cast<int>(g.sections.size()))
         return "a wire has no sections";
     double sum = 0;
-    int segments = 0;
     for (int s = 0; s < w.sectionCount; ++s) {
         const Section& a = g.sections[w.firstSection + s];
-        const Section& b = g.sections[w.firstSection + w.sectionCount - 1 - s];
         if (!positive(a.length) || !positive(a.radius) || a.segments < 1)
             return "a section has no positive length, radius or segment count";
-        if (a.length != b.length || a.radius != b.radius || a.segments != b.segments)
-            return "a wire's sections are not mirror images about its centre";
         if (a.length / a.segments < kMinSegmentRadii * a.radius)
             return "a segment is shorter than twice its wire's radius";
         if (a.length / a.segments > quarterWave)
             return "a segment is longer than a quarter wavelength";
         sum += a.length;
-        segments += a.segments;
     }
     if (!near(sum, length, length * 1e3)) return "a wire's sections do not add up to its length";
-    if (segments % 2 != 0) return "a wire has no node at its centre";
     return {};
+}
+
+// Whether one of the wire's segment ends lies at its middle, where a feed sits.
+bool centreNode(const WireGeometry& g, const Wire& w) {
+    const double length = w.end.y - w.start.y;
+    double y = 0;
+    for (int s = 0; s < w.sectionCount; ++s) {
+        const Section& a = g.sections[w.firstSection + s];
+        for (int i = 0; i <= a.segments; ++i)
+            if (near(y + a.length * i / a.segments, length / 2, length * 1e3)) return true;
+        y += a.length;
+    }
+    return false;
+}
+
+bool mirrored(const WireGeometry& g, const Wire& w) {
+    const double length = w.end.y - w.start.y;
+    if (!near(w.start.y, -w.end.y, length)) return false;
+    int segments = 0;
+    for (int s = 0; s < w.sectionCount; ++s) {
+        const Section& a = g.sections[w.firstSection + s];
+        const Section& b = g.sections[w.firstSection + w.sectionCount - 1 - s];
+        if (a.length != b.length || a.radius != b.radius || a.segments != b.segments) return false;
+        segments += a.segments;
+    }
+    return segments % 2 == 0;
 }
 
 double axisDistance(const Wire& a, const Wire& b) {
     return std::hypot(a.start.x - b.start.x, a.start.z - b.start.z);
+}
+
+// Wires side by side must keep their surfaces apart; wires in line, their ends.
+bool touching(const WireGeometry& g, const Wire& a, const Wire& b) {
+    const double radii = thickestRadius(g, a) + thickestRadius(g, b);
+    if (axisDistance(a, b) > radii) return false;
+    const double gap = std::max(a.start.y, b.start.y) - std::min(a.end.y, b.end.y);
+    return gap <= radii;
 }
 
 bool sameSections(const WireGeometry& g, const Wire& a, const Wire& b) {
@@ -84,6 +111,11 @@ std::string_view feedFault(const WireGeometry& g, const Feed& f) {
     return {};
 }
 
+std::string_view feedPlaceFault(const WireGeometry& g, const Feed& f) {
+    if (!centreNode(g, g.wires[f.wire])) return "a fed wire has no node at its centre";
+    return {};
+}
+
 }  // namespace
 
 int WireGeometry::beginWire(Point start, Point end) {
@@ -104,12 +136,18 @@ std::string_view geometryFault(const WireGeometry& g) {
         if (const auto fault = wireFault(g, w); !fault.empty()) return fault;
     for (std::size_t i = 0; i < g.wires.size(); ++i)
         for (std::size_t j = i + 1; j < g.wires.size(); ++j)
-            if (axisDistance(g.wires[i], g.wires[j]) <=
-                thickestRadius(g, g.wires[i]) + thickestRadius(g, g.wires[j]))
-                return "two wires touch or overlap";
-    for (const Feed& f : g.feeds)
+            if (touching(g, g.wires[i], g.wires[j])) return "two wires touch or overlap";
+    for (const Feed& f : g.feeds) {
         if (const auto fault = feedFault(g, f); !fault.empty()) return fault;
+        if (const auto fault = feedPlaceFault(g, f); !fault.empty()) return fault;
+    }
     return {};
+}
+
+bool mirrorSymmetric(const WireGeometry& g) {
+    for (const Wire& w : g.wires)
+        if (!mirrored(g, w)) return false;
+    return true;
 }
 
 }  // namespace tvx::precise

@@ -1,6 +1,6 @@
 // The geometry the precise engine solves: straight, parallel wires in free space.
 //
-// Every wire runs along the y axis from `start` to `end` (x and z equal at both ends) and
+// Every wire runs along y from `start` to `end` (y rising; x and z equal at both ends) and
 // is made of sections listed from `start` on, each with its own radius and number of
 // segments, so a tapered element keeps its real tubes. A feed is a voltage source at the
 // centre node of a wire; a folded feed names the second conductor that runs beside the
@@ -56,11 +56,14 @@ struct WireGeometry {
 };
 
 // Why the solver cannot take this geometry, or an empty view when it can: wires that
-// are not parallel to y, not centred on y = 0 with mirror-image sections (the solver
-// works on the even current mode), touch or overlap; segments shorter than the radius
-// allows or longer than a quarter wavelength; a non-finite or non-positive value; a feed on a wire
-// without a centre node.
+// are not parallel to y, touch or overlap (side by side or end to end); segments shorter
+// than the radius allows or longer than a quarter wavelength; a non-finite or
+// non-positive value; a feed on a wire without a node at its centre.
 std::string_view geometryFault(const WireGeometry& geometry);
+
+// Whether every wire is centred on y = 0 with mirror-image sections and a node at its
+// centre: the currents are then even in y and the solver needs only half of them.
+bool mirrorSymmetric(const WireGeometry& geometry);
 
 // The shortest segment the thin-wire kernel is trusted on, in radii.
 inline constexpr double kMinSegmentRadii = 2.0;

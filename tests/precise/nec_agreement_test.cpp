@@ -154,6 +154,42 @@ TEST(PreciseAgreement, ResonatesWhereNec2cDoes) {
     }
 }
 
+// Two 5-element beams side by side with their elements in line (a stack of the kind
+// that has no mirror plane through every element), both fed: solved on whole wires.
+TEST(PreciseAgreement, BeamsSideBySideMatchNec2c) {
+    if (!test::necInstalled()) GTEST_SKIP() << "nec2c is not installed";
+    const Folder folder;
+    PreciseEngine engine;
+    ASSERT_EQ(engine.analyse(test::designOf({"", 144.2, 5, 0.003, 0.2, 0.25}), false).status,
+              Status::solved);
+    const WireGeometry beam = engine.geometry();
+    WireGeometry stack = beam;
+    stack.wires.clear();
+    const double offset = 0.75 * test::wavelengthOf(144.2);
+    for (double shift : {-offset, offset})
+        for (const Wire& w : beam.wires) {
+            Wire moved = w;
+            moved.start.y += shift;
+            moved.end.y += shift;
+            stack.wires.push_back(moved);
+        }
+    stack.feeds = {{1, 1.0, -1}, {static_cast<int>(beam.wires.size()) + 1, 1.0, -1}};
+    Solver solver;
+    const Solution s = solver.solve(stack);
+    ASSERT_EQ(s.status, Status::solved) << s.cause;
+    const auto nec = necOf(stack, folder);
+    ASSERT_EQ(nec.size(), 1u);
+    std::printf("stack of two: R %.2f/%.2f X %.2f/%.2f G %.2f/%.2f F/B %.2f/%.2f\n",
+                s.feedImpedance.real(), nec[0].resistance, s.feedImpedance.imag(), nec[0].reactance,
+                s.forwardGain, nec[0].forwardGain, s.frontToBack,
+                nec[0].forwardGain - nec[0].backGain);
+    EXPECT_NEAR(s.forwardGain, nec[0].forwardGain, 0.1);
+    EXPECT_NEAR(s.feedImpedance.real(), nec[0].resistance, std::max(1.5, 0.03 * nec[0].resistance));
+    EXPECT_NEAR(s.feedImpedance.imag(), nec[0].reactance,
+                std::max(1.5, 0.03 * std::abs(nec[0].reactance)));
+    EXPECT_NEAR(s.frontToBack, nec[0].forwardGain - nec[0].backGain, 1.0);
+}
+
 // The six NBS Yagis at 400 MHz (fed element 0.47 wavelength): the precise gain beside
 // nec2c's on the same wires and the published measurement.
 TEST(PreciseAgreement, NbsYagisGainAsNec2cDoes) {

@@ -63,7 +63,12 @@ TEST(PreciseGeometry, RefusesWhatTheSolverCannotTake) {
         {"touch or overlap",
          [](WireGeometry& g) { g.wires[1].start.x = g.wires[1].end.x = 0.003; }},
         {"shorter than twice", [](WireGeometry& g) { g.sections[0].segments = 200; }},
-        {"not centred", [](WireGeometry& g) { g.wires[0].start.y = -0.3; }},
+        {"do not add up", [](WireGeometry& g) { g.wires[0].start.y = -0.3; }},
+        {"touch or overlap",
+         [](WireGeometry& g) {  // end to end, 1 mm apart
+             g.wires[1].start = {0, 0.246, 0};
+             g.wires[1].end = {0, 0.716, 0};
+         }},
         {"no node at its centre", [](WireGeometry& g) { g.sections[1].segments = 9; }},
         {"positive number", [](WireGeometry& g) { g.frequency = std::nan(""); }},
         {"not a finite point", [](WireGeometry& g) { g.wires[0].end.z = INFINITY; }},
@@ -177,6 +182,37 @@ TEST(PreciseSolver, SeveralFeedsSuperpose) {
     EXPECT_NEAR(std::abs(pair.feedImpedance(0) - 1.0 / (own + coupled)), 0, 1e-9);
     // Alike to the quadrature's accuracy: the coupling is integrated over one wire.
     EXPECT_NEAR(std::abs(pair.feedImpedance(1) - pair.feedImpedance(0)), 0, 1e-6);
+}
+
+// Solved on whole wires, a symmetric geometry gives what its even mode gives; the same
+// beam moved along its elements (no longer centred on y = 0) keeps its impedance and
+// pattern.
+TEST(PreciseSolver, WholeWiresAgreeWithTheEvenMode) {
+    PreciseEngine engine;
+    for (const YagiRecipe& r :
+         {YagiRecipe{"", 144, 5, 0.003, 0.2, 0.25}, YagiRecipe{"", 28.5, 4, 0.002, 0.18, 0.2, true},
+          YagiRecipe{"", 50, 3, 0.004, 0.2, 0.2, false, true}}) {
+        ASSERT_EQ(engine.analyse(test::designOf(r), false).status, Status::solved);
+        WireGeometry g = engine.geometry();
+        Solver even, whole(false);
+        const Solution a = even.solve(g);
+        const Solution b = whole.solve(g);
+        ASSERT_EQ(b.status, Status::solved) << b.cause;
+        EXPECT_NEAR(std::abs(a.feedImpedance - b.feedImpedance), 0,
+                    1e-6 * std::abs(a.feedImpedance));
+        EXPECT_NEAR(a.forwardGain, b.forwardGain, 1e-6);
+        EXPECT_NEAR(even.gainDbi(1.0, 2.0), whole.gainDbi(1.0, 2.0), 1e-6);
+        for (Wire& w : g.wires) {
+            w.start.y += 1.7;
+            w.end.y += 1.7;
+        }
+        Solver moved;
+        const Solution c = moved.solve(g);
+        ASSERT_EQ(c.status, Status::solved) << c.cause;
+        EXPECT_NEAR(std::abs(a.feedImpedance - c.feedImpedance), 0,
+                    1e-6 * std::abs(a.feedImpedance));
+        EXPECT_NEAR(even.gainDbi(1.0, 2.0), moved.gainDbi(1.0, 2.0), 1e-6);
+    }
 }
 
 // A beam turned round (boom along -x) has the same feed impedance and throws its forward
