@@ -1,6 +1,7 @@
 // The precise engine's solution of a wire geometry: a Galerkin method of moments with
-// piecewise-sinusoidal basis and test functions on the even current mode of wires
-// centred on y = 0, the thin-wire (reduced) kernel, and for a folded feed the
+// piecewise-sinusoidal basis and test functions and the thin-wire (reduced) kernel, on
+// the even current mode when every wire is centred on y = 0 with mirror-image sections
+// (a Yagi: half the unknowns), else on whole wires; for a folded feed the
 // transmission-line decomposition around the antenna mode solved with both conductors.
 //
 // A Solver is the reusable workspace: its buffers grow to the largest geometry solved and
