@@ -13,6 +13,7 @@
 #include "platform/common_options.h"
 #include "platform/design_files.h"
 #include "platform/text_lines.h"
+#include "precise/precise_engine.h"
 #include "program/tvx.h"
 #include "screen/analyze_design.h"
 
@@ -32,9 +33,9 @@ std::optional<std::filesystem::path> designFileOf(const std::string& argument) {
     return findDesignFile(path.has_parent_path() ? path.parent_path() : ".", name);
 }
 
-std::string resultLine(const std::string& path, const Tvx& tvx) {
+std::string resultLine(const std::string& path, const Tvx& tvx, const Results& r,
+                       AnalysisModel model) {
     const Design& d = tvx.design;
-    const Results& r = tvx.results;
     const int n = static_cast<int>(d.elementCount);
     return "{\"file\":" + jsonString(path) + ",\"frequency\":" + jsonNumber(d.frequency) +
            ",\"elementCount\":" + std::to_string(n) +
@@ -44,7 +45,24 @@ std::string resultLine(const std::string& path, const Tvx& tvx) {
            ",\"feedReactance\":" + jsonNumber(r.feedReactance) +
            ",\"arrayLength\":" + jsonNumber(d.elementPosition[n]) +
            ",\"tapered\":" + (d.compensationState > 1 ? "true" : "false") +
-           ",\"boomCompensation\":" + jsonNumber(d.boomCompensation) + "}";
+           ",\"boomCompensation\":" + jsonNumber(d.boomCompensation) +
+           ",\"model\":" + (model == AnalysisModel::precise ? "\"precise\"" : "\"designer\"") + "}";
+}
+
+// The precise model's figures of the loaded (metric) design, or the cause it gives.
+std::optional<Results> preciseResults(const Tvx& tvx, std::string& cause) {
+    precise::PreciseEngine engine;
+    const precise::Solution& s = engine.analyse(tvx.design, false);
+    if (s.status != precise::Status::solved) {
+        cause = "the precise model cannot solve the design: " + std::string(s.cause);
+        return std::nullopt;
+    }
+    Results r;
+    r.forwardGain = static_cast<float>(s.forwardGain);
+    r.frontToBack = static_cast<float>(s.frontToBack);
+    r.feedResistance = static_cast<float>(s.feedImpedance.real());
+    r.feedReactance = static_cast<float>(s.feedImpedance.imag());
+    return r;
 }
 
 }  // namespace
@@ -121,18 +139,22 @@ OneDesignRequest loadOneDesignRequest(const std::string& mode, const std::string
     return request;
 }
 
-std::string analyseFileAsJson(const std::string& path, bool& analysed) {
+std::string analyseFileAsJson(const std::string& path, bool& analysed, AnalysisModel model) {
     std::string error;
     const auto tvx = loadAnalysedDesign(path, error);
     analysed = tvx != nullptr;
-    return analysed ? resultLine(path, *tvx) : error;
+    if (!analysed) return error;
+    if (model == AnalysisModel::designer) return resultLine(path, *tvx, tvx->results, model);
+    const auto results = preciseResults(*tvx, error);
+    analysed = results.has_value();
+    return analysed ? resultLine(path, *tvx, *results, model) : errorLine(path, error);
 }
 
-int analyseFiles(const std::vector<std::string>& paths, std::ostream& out) {
+int analyseFiles(const std::vector<std::string>& paths, std::ostream& out, AnalysisModel model) {
     bool all = true;
     for (const auto& path : paths) {
         bool analysed = false;
-        out << analyseFileAsJson(path, analysed) << '\n';
+        out << analyseFileAsJson(path, analysed, model) << '\n';
         all = all && analysed;
     }
     out.flush();

@@ -37,13 +37,21 @@ OneDesignRequest loadOneDesignRequest(const std::string& mode, const std::string
                                       const std::vector<std::string>& arguments, std::ostream& out,
                                       std::ostream& err);
 
+// Which engine gives the figures of tvx --analyze: the designer's analysis, or the
+// precise model (the moment method on the design's wires).
+enum class AnalysisModel { designer, precise };
+
 // The JSON line for one design file: its results, or `file` and `error`. `analysed`
-// tells which. `path` names a file, or a design the way the file list finds it: NAME,
-// name.ant and NAME.ANT (in any folder) all find the design NAME whatever its case on
-// disk. Errors tell "no such file" from "not a design file: ..." with the reason.
-std::string analyseFileAsJson(const std::string& path, bool& analysed);
+// tells which. The figures come from `model`, named in the line's "model"; with the
+// precise model a design the designer cannot analyse fails as it does, and one the
+// precise model cannot solve fails with its cause. `path` names a file, or a design the way the
+// file list finds it: NAME, name.ant and NAME.ANT (in any folder) all find the design NAME whatever
+// its case on disk. Errors tell "no such file" from "not a design file: ..." with the reason.
+std::string analyseFileAsJson(const std::string& path, bool& analysed,
+                              AnalysisModel model = AnalysisModel::designer);
 
 // Writes one line per file to `out`; 0 when every file was analysed, else 1.
-int analyseFiles(const std::vector<std::string>& paths, std::ostream& out);
+int analyseFiles(const std::vector<std::string>& paths, std::ostream& out,
+                 AnalysisModel model = AnalysisModel::designer);
 
 }  // namespace tvx

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "files/rescue_file.h"
 #include "frame/batch_analysis.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr const char* kSynopsis =
     "Usage: tvx [C]\n"
-    "       tvx --analyze FILE.ANT...\n"
+    "       tvx --analyze [--model designer|precise] FILE.ANT...\n"
     "       tvx --pattern FILE.ANT [--csv]\n"
     "       tvx --sweep FILE.ANT [--csv | --touchstone] [--z0 OHMS]\n"
     "                  [--points N --span PERCENT]\n"
@@ -47,6 +48,7 @@ constexpr const char* kDescription =
     "\n"
     "Examples:\n"
     "  tvx --analyze 3EL.ANT 5EL.ANT          gain, F/B and impedance as JSON lines\n"
+    "  tvx --analyze --model precise 3EL.ANT  the same by the precise model\n"
     "  tvx --pattern 3EL.ANT --csv            the radiation pattern, degree by degree\n"
     "  tvx --sweep 3EL.ANT --touchstone       the F6 sweep as a Touchstone file\n"
     "  tvx --report 3EL.ANT                   the dimension sheet\n"
@@ -75,6 +77,35 @@ std::optional<std::string> strayDesignerArgument(const std::vector<std::string>&
     return std::nullopt;
 }
 
+// tvx --analyze [--model designer|precise] FILE.ANT...
+int analyzeCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& err) {
+    std::vector<std::string> files;
+    AnalysisModel model = AnalysisModel::designer;
+    bool modelGiven = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] != "--model") {
+            files.push_back(arguments[i]);
+            continue;
+        }
+        if (std::exchange(modelGiven, true)) {
+            err << "tvx: " << repeatedOption("--model") << "\n" << refusalUsage();
+            return 2;
+        }
+        const std::string value = i + 1 < arguments.size() ? arguments[++i] : "";
+        if (value != "designer" && value != "precise") {
+            err << "tvx: --model takes designer or precise\n" << refusalUsage();
+            return 2;
+        }
+        model = value == "precise" ? AnalysisModel::precise : AnalysisModel::designer;
+    }
+    if (files.empty()) {
+        err << "tvx: --analyze needs at least one design file\n" << refusalUsage();
+        return 2;
+    }
+    return analyseFiles(files, out, model);
+}
+
 }  // namespace
 
 int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -86,14 +117,8 @@ int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::o
         out << versionText("tvx");
         return 0;
     }
-    if (!arguments.empty() && arguments[0] == "--analyze") {
-        const std::vector<std::string> files(arguments.begin() + 1, arguments.end());
-        if (files.empty()) {
-            err << "tvx: --analyze needs at least one design file\n" << refusalUsage();
-            return 2;
-        }
-        return analyseFiles(files, out);
-    }
+    if (!arguments.empty() && arguments[0] == "--analyze")
+        return analyzeCommand(arguments, out, err);
     if (!arguments.empty() && arguments[0] == "--pattern")
         return patternCommand({arguments.begin() + 1, arguments.end()}, out, err);
     if (!arguments.empty() && arguments[0] == "--sweep")

@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "files/load_dialog.h"
+#include "frame/json_text.h"
+#include "frame/tvx_program.h"
+#include "precise/precise_engine.h"
 #include "program/tvx.h"
 #include "support/temp_folder.h"
 
@@ -33,7 +36,8 @@ TEST(BatchAnalysis, OneJsonLinePerFileAndStatusByTheWorstFile) {
     EXPECT_NE(line.find("\"frontToBack\":18.0"), std::string::npos) << line;
     EXPECT_NE(line.find("\"feedResistance\":40.3"), std::string::npos) << line;
     EXPECT_NE(line.find("\"feedReactance\":-13.99"), std::string::npos) << line;
-    EXPECT_NE(line.find("\"arrayLength\":6.338028,\"tapered\":false,\"boomCompensation\":0}"),
+    EXPECT_NE(line.find("\"arrayLength\":6.338028,\"tapered\":false,\"boomCompensation\":0,"
+                        "\"model\":\"designer\"}"),
               std::string::npos)
         << line;
     EXPECT_EQ(line.back(), '\n');
@@ -97,6 +101,54 @@ TEST(BatchAnalysis, FileNamesThatAreNotUtf8StillGiveValidJson) {
     const std::string omega =
         analyseFileAsJson((folder.path() / "\xce\xa9.ANT").string(), analysed);
     EXPECT_NE(omega.find("\xce\xa9.ANT\""), std::string::npos) << omega;  // valid text stays
+}
+
+// --model precise: the precise model's own figures of the loaded design, named in the
+// line; a design it cannot solve (two elements touching) fails with the cause, and a
+// model it does not know is a command-line fault.
+TEST(BatchAnalysis, PreciseModelGivesItsFiguresOrItsCause) {
+    test::TempFolder folder;
+    folder.write("GOOD.ANT", kThreeElements);
+    // The director 20 mm from the fed element, both 25 mm thick.
+    folder.write("TOUCH.ANT",
+                 " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n 25 \r\n 10.56338 \r\n"
+                 " 9.992958 \r\n 9.295775 \r\n 3.169014 \r\n .02 \r\n 0 \r\n 0 \r\n"
+                 " 0 \r\n 0 \r\n");
+    const std::string good = (folder.path() / "GOOD.ANT").string();
+    bool analysed = false;
+    const std::string line = analyseFileAsJson(good, analysed, AnalysisModel::precise);
+    ASSERT_TRUE(analysed) << line;
+    std::string error;
+    const auto tvx = loadAnalysedDesign(good, error);
+    ASSERT_TRUE(tvx);
+    precise::PreciseEngine engine;
+    const precise::Solution& s = engine.analyse(tvx->design, false);
+    for (const auto& [name, value] :
+         {std::pair{"forwardGain", s.forwardGain}, std::pair{"frontToBack", s.frontToBack},
+          std::pair{"feedResistance", s.feedImpedance.real()},
+          std::pair{"feedReactance", s.feedImpedance.imag()}})
+        EXPECT_NE(line.find(std::string("\"") + name + "\":" + jsonNumber(float(value))),
+                  std::string::npos)
+            << name << " " << line;
+    EXPECT_TRUE(line.ends_with(",\"model\":\"precise\"}")) << line;
+    EXPECT_NE(line, analyseFileAsJson(good, analysed));
+
+    const std::string touching =
+        analyseFileAsJson((folder.path() / "TOUCH.ANT").string(), analysed, AnalysisModel::precise);
+    EXPECT_FALSE(analysed);
+    EXPECT_NE(touching.find("\"error\":\"the precise model cannot solve the design: two wires "
+                            "touch or overlap\""),
+              std::string::npos)
+        << touching;
+
+    std::ostringstream out, err;
+    EXPECT_EQ(tvxMain({"--analyze", "--model", "nec", good}, out, err), 2);
+    EXPECT_NE(err.str().find("--model takes designer or precise"), std::string::npos);
+    EXPECT_EQ(tvxMain({"--analyze", "--model", "precise", "--model", "designer", good}, out, err),
+              2);
+    EXPECT_NE(err.str().find("--model is given more than once"), std::string::npos);
+    EXPECT_EQ(tvxMain({"--analyze", "--model", "precise", good}, out, err), 0);
+    EXPECT_EQ(out.str(), line + "\n");
 }
 
 // --analyze takes exactly the files that loading takes, and names the wrong value.

@@ -1,0 +1,83 @@
+// The precise engine's analysis of a 3- and a 17-element design, and nec2c on the same
+// wires when it is installed: each nec2c benchmark also times the precise engine on its
+// design and reports the ratio (counter "ratio": nec2c time / precise time). nec2c runs
+// at the segmentation of the agreement tests (100 segments per wavelength) and at the
+// coarser 21 segments per half-wave element of tvx's own NEC-2 deck.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "../tests/precise/nec_run.h"
+#include "../tests/precise/yagi_recipes.h"
+#include "precise/nec_cards.h"
+#include "precise/precise_engine.h"
+
+namespace {
+
+using namespace tvx;
+using namespace tvx::precise;
+
+Design benchDesign(int elements) {
+    return test::designOf({"", 144.2, elements, 0.003, 0.2, 0.25});
+}
+
+void BM_PreciseAnalysis(benchmark::State& state) {
+    const Design design = benchDesign(static_cast<int>(state.range(0)));
+    PreciseEngine engine;
+    engine.analyse(design, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.analyse(design, false).forwardGain);
+}
+BENCHMARK(BM_PreciseAnalysis)->Arg(3)->Arg(17)->Unit(benchmark::kMicrosecond);
+
+double preciseSeconds(const Design& design) {
+    PreciseEngine engine;
+    engine.analyse(design, false);
+    std::vector<double> times;
+    for (int i = 0; i < 51; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(engine.analyse(design, false).forwardGain);
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + 25, times.end());
+    return times[25];
+}
+
+// state.range(1): segments per wavelength of the deck.
+void BM_Nec2c(benchmark::State& state) {
+    if (!test::necInstalled()) {
+        state.SkipWithError("nec2c is not installed");
+        return;
+    }
+    const Design design = benchDesign(static_cast<int>(state.range(0)));
+    PreciseEngine engine;
+    engine.analyse(design, false);
+    NecDeckOptions options;
+    options.longestSegment = 1.0 / static_cast<double>(state.range(1));
+    const std::string deck = necCards(engine.geometry(), options);
+    const auto stem = std::filesystem::temp_directory_path() / "tvx_bench_precise";
+    const double precise = preciseSeconds(design);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(test::runNec(deck, stem));
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["precise_us"] = precise * 1e6;
+    state.counters["ratio"] = total / static_cast<double>(state.iterations()) / precise;
+}
+// 21 segments per 0.47-wavelength fed element is about 45 per wavelength.
+BENCHMARK(BM_Nec2c)
+    ->Args({3, 45})
+    ->Args({17, 45})
+    ->Args({3, 100})
+    ->Args({17, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,213 @@
+// The precise engine against nec2c on the same wires, computed in the test run: each
+// design's geometry is written as a NEC-2 deck (necCards: 100 segments per wavelength,
+// the EK card where segments are short against the radius) and nec2c's feed impedance
+// and gains are read back.
+//
+// Simple elements are held to the engine's goal: gain within 0.1 dB; R and X each within
+// 1.5 ohms or 3 %; the front-to-back ratio within 1 dB where NEC-2's is at most 25 dB,
+// else the back field within 1 % of the forward field. Folded fed elements (wires in
+// NEC-2, the transmission-line decomposition here) are held to 12 % of |Z| and 0.35 dB,
+// what they meet today; tapered elements to 0.35 dB of gain only, since NEC-2 itself errs
+// at radius steps. Every row is printed, so the run is the agreement table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "nec_run.h"
+#include "precise/nec_cards.h"
+#include "precise/precise_engine.h"
+#include "yagi_recipes.h"
+
+namespace tvx::precise {
+namespace {
+
+using test::YagiRecipe;
+
+struct Folder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "tvx_precise_nec";
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() { std::filesystem::remove_all(path); }
+};
+
+std::vector<test::NecPoint> necOf(const WireGeometry& g, const Folder& folder,
+                                  NecDeckOptions options = {}) {
+    options.longestSegment = 1.0 / 100;
+    if (!test::runNec(necCards(g, options), folder.path / "deck")) return {};
+    return test::readNecListing(folder.path / "deck.out");
+}
+
+double backField(double frontToBack) {
+    return std::pow(10.0, -frontToBack / 20);
+}
+
+struct Errors {
+    double r = 0, x = 0, gain = 0, ratio = 0;
+};
+
+void expectAgreement(const YagiRecipe& r, const Solution& s, const test::NecPoint& n,
+                     Errors& worst) {
+    const double necRatio = n.forwardGain - n.backGain;
+    const Errors e{s.feedImpedance.real() - n.resistance, s.feedImpedance.imag() - n.reactance,
+                   s.forwardGain - n.forwardGain, s.frontToBack - necRatio};
+    std::printf(
+        "%5.1f MHz %2d el d/l %.4f %-7s R %7.2f %7.2f X %8.2f %8.2f G %6.2f %6.2f "
+        "F/B %6.2f %6.2f\n",
+        r.mhz, r.elements, r.diameter,
+        r.folded    ? "folded"
+        : r.tapered ? "tapered"
+                    : "",
+        s.feedImpedance.real(), n.resistance, s.feedImpedance.imag(), n.reactance, s.forwardGain,
+        n.forwardGain, s.frontToBack, necRatio);
+    const double z = std::hypot(n.resistance, n.reactance);
+    if (r.tapered) {
+        EXPECT_NEAR(e.gain, 0, 0.35);
+        return;
+    }
+    if (r.folded) {
+        EXPECT_NEAR(e.r, 0, 0.12 * z);
+        EXPECT_NEAR(e.x, 0, 0.12 * z);
+        EXPECT_NEAR(e.gain, 0, 0.35);
+        return;
+    }
+    worst.r = std::max(worst.r, std::abs(e.r));
+    worst.x = std::max(worst.x, std::abs(e.x));
+    worst.gain = std::max(worst.gain, std::abs(e.gain));
+    EXPECT_NEAR(e.gain, 0, 0.1);
+    EXPECT_NEAR(e.r, 0, std::max(1.5, 0.03 * std::abs(n.resistance)));
+    EXPECT_NEAR(e.x, 0, std::max(1.5, 0.03 * std::abs(n.reactance)));
+    if (necRatio <= 25) {
+        worst.ratio = std::max(worst.ratio, std::abs(e.ratio));
+        EXPECT_NEAR(e.ratio, 0, 1.0);
+    } else {
+        EXPECT_NEAR(backField(s.frontToBack), backField(necRatio), 0.01);
+    }
+}
+
+TEST(PreciseAgreement, CorpusMatchesNec2cOnTheSameWires) {
+    if (!test::necInstalled()) GTEST_SKIP() << "nec2c is not installed";
+    const Folder folder;
+    PreciseEngine engine;
+    Errors worst;
+    for (const YagiRecipe& r : test::corpusRecipes()) {
+        SCOPED_TRACE(std::to_string(r.elements) + " elements at " + std::to_string(r.mhz));
+        const Solution s = engine.analyse(test::designOf(r), false);
+        ASSERT_EQ(s.status, Status::solved) << s.cause;
+        const auto nec = necOf(engine.geometry(), folder);
+        ASSERT_EQ(nec.size(), 1u);
+        expectAgreement(r, s, nec[0], worst);
+    }
+    std::printf("simple elements, worst: R %.2f X %.2f ohms, gain %.2f dB, F/B %.2f dB\n", worst.r,
+                worst.x, worst.gain, worst.ratio);
+}
+
+// The frequency where X = 0, both engines swept over the same nine frequencies (0.25 %
+// apart) on the wires of the design frequency and the zero crossing taken between them.
+double resonance(const std::vector<double>& f, const std::vector<double>& x) {
+    for (std::size_t i = 1; i < x.size(); ++i)
+        if ((x[i - 1] < 0) != (x[i] < 0))
+            return f[i - 1] + (f[i] - f[i - 1]) * -x[i - 1] / (x[i] - x[i - 1]);
+    return NAN;
+}
+
+TEST(PreciseAgreement, ResonatesWhereNec2cDoes) {
+    if (!test::necInstalled()) GTEST_SKIP() << "nec2c is not installed";
+    const Folder folder;
+    // Fed elements cut so that each design resonates within the sweep.
+    const struct {
+        YagiRecipe recipe;
+        double fed;  // wavelengths
+    } cases[] = {
+        {{"", 144.2, 3, 0.0015, 0.2, 0.2}, 0.4695},
+        {{"", 14.2, 2, 0.001, 0.12, 0.2}, 0.4655},
+        {{"", 50.1, 6, 0.004, 0.2, 0.25}, 0.455},
+        {{"", 432, 12, 0.006, 0.2, 0.3}, 0.434},
+    };
+    PreciseEngine engine;
+    Solver solver;
+    for (const auto& c : cases) {
+        Design d = test::designOf(c.recipe);
+        d.elementLength[2] = static_cast<float>(c.fed * test::wavelengthOf(c.recipe.mhz));
+        ASSERT_EQ(engine.analyse(d, false).status, Status::solved);
+        WireGeometry g = engine.geometry();
+        const double step = 0.0025 * c.recipe.mhz;
+        std::vector<double> f, mine, theirs;
+        for (int i = -4; i <= 4; ++i) {
+            g.frequency = c.recipe.mhz + i * step;
+            f.push_back(g.frequency);
+            mine.push_back(solver.solve(g).feedImpedance.imag());
+        }
+        g.frequency = f.front();
+        NecDeckOptions options;
+        options.frequencySteps = 9;
+        options.frequencyStep = step;
+        for (const auto& p : necOf(g, folder, options))
+            theirs.push_back(p.reactance);
+        const double a = resonance(f, mine);
+        const double b = resonance(f, theirs);
+        std::printf("%5.1f MHz %2d el: X = 0 at %.4f MHz, nec2c %.4f MHz (%+.3f %%)\n",
+                    c.recipe.mhz, c.recipe.elements, a, b, 100 * (a - b) / b);
+        EXPECT_NEAR(a, b, 0.001 * b);
+    }
+}
+
+// Two 5-element beams side by side with their elements in line (a stack of the kind
+// that has no mirror plane through every element), both fed: solved on whole wires.
+TEST(PreciseAgreement, BeamsSideBySideMatchNec2c) {
+    if (!test::necInstalled()) GTEST_SKIP() << "nec2c is not installed";
+    const Folder folder;
+    PreciseEngine engine;
+    ASSERT_EQ(engine.analyse(test::designOf({"", 144.2, 5, 0.003, 0.2, 0.25}), false).status,
+              Status::solved);
+    const WireGeometry beam = engine.geometry();
+    WireGeometry stack = beam;
+    stack.wires.clear();
+    const double offset = 0.75 * test::wavelengthOf(144.2);
+    for (double shift : {-offset, offset})
+        for (const Wire& w : beam.wires) {
+            Wire moved = w;
+            moved.start.y += shift;
+            moved.end.y += shift;
+            stack.wires.push_back(moved);
+        }
+    stack.feeds = {{1, 1.0, -1}, {static_cast<int>(beam.wires.size()) + 1, 1.0, -1}};
+    Solver solver;
+    const Solution s = solver.solve(stack);
+    ASSERT_EQ(s.status, Status::solved) << s.cause;
+    const auto nec = necOf(stack, folder);
+    ASSERT_EQ(nec.size(), 1u);
+    std::printf("stack of two: R %.2f/%.2f X %.2f/%.2f G %.2f/%.2f F/B %.2f/%.2f\n",
+                s.feedImpedance.real(), nec[0].resistance, s.feedImpedance.imag(), nec[0].reactance,
+                s.forwardGain, nec[0].forwardGain, s.frontToBack,
+                nec[0].forwardGain - nec[0].backGain);
+    EXPECT_NEAR(s.forwardGain, nec[0].forwardGain, 0.1);
+    EXPECT_NEAR(s.feedImpedance.real(), nec[0].resistance, std::max(1.5, 0.03 * nec[0].resistance));
+    EXPECT_NEAR(s.feedImpedance.imag(), nec[0].reactance,
+                std::max(1.5, 0.03 * std::abs(nec[0].reactance)));
+    EXPECT_NEAR(s.frontToBack, nec[0].forwardGain - nec[0].backGain, 1.0);
+}
+
+// The six NBS Yagis at 400 MHz (fed element 0.47 wavelength): the precise gain beside
+// nec2c's on the same wires and the published measurement.
+TEST(PreciseAgreement, NbsYagisGainAsNec2cDoes) {
+    if (!test::necInstalled()) GTEST_SKIP() << "nec2c is not installed";
+    const Folder folder;
+    PreciseEngine engine;
+    for (const test::NbsYagi& y : test::nbsYagis()) {
+        const Solution s = engine.analyse(test::nbsDesign(y, 0.47), false);
+        ASSERT_EQ(s.status, Status::solved);
+        const auto nec = necOf(engine.geometry(), folder);
+        ASSERT_EQ(nec.size(), 1u);
+        std::printf(
+            "NBS %.1f wavelengths: precise %.2f dBi, nec2c %.2f dBi, published %.2f "
+            "dBi (%.2f dBd)\n",
+            y.boom, s.forwardGain, nec[0].forwardGain, y.gainDbd + 2.15, y.gainDbd);
+        EXPECT_NEAR(s.forwardGain, nec[0].forwardGain, 0.1);
+    }
+}
+
+}  // namespace
+}  // namespace tvx::precise
