@@ -49,7 +49,7 @@ TEST(TaperedDesignFile, AnalyzeGivesTheFormsResults) {
     bool analysed = false;
     const std::string line = analyseFileAsJson((folder / "TAPER.ANT").string(), analysed);
     EXPECT_TRUE(analysed);
-    EXPECT_NE(line.find("\"tapered\":true,\"boomCompensation\":0.003}"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"tapered\":true,\"boomCompensation\":0.003,"), std::string::npos) << line;
 }
 
 TEST(TaperedDesignFile, LoadedInANewRunGivesTheSameResults) {

@@ -20,6 +20,7 @@
 #include "nec_run.h"
 #include "precise/nec_cards.h"
 #include "precise/precise_engine.h"
+#include "support/temp_folder.h"
 #include "yagi_recipes.h"
 
 namespace tvx::precise {
@@ -27,17 +28,14 @@ namespace {
 
 using test::YagiRecipe;
 
-struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "tvx_precise_nec";
-    Folder() { std::filesystem::create_directories(path); }
-    ~Folder() { std::filesystem::remove_all(path); }
-};
+// Each test has a folder of its own: the tests run side by side.
+using Folder = tvx::test::TempFolder;
 
 std::vector<test::NecPoint> necOf(const WireGeometry& g, const Folder& folder,
                                   NecDeckOptions options = {}) {
     options.longestSegment = 1.0 / 100;
-    if (!test::runNec(necCards(g, options), folder.path / "deck")) return {};
-    return test::readNecListing(folder.path / "deck.out");
+    if (!test::runNec(necCards(g, options), folder / "deck")) return {};
+    return test::readNecListing(folder / "deck.out");
 }
 
 double backField(double frontToBack) {
