@@ -13,6 +13,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_size_limit.h"
 #include "platform/file_test_support.h"
+#include "support/child_process.h"
 
 namespace tvx {
 namespace {
@@ -97,22 +98,12 @@ TEST(AtomicFileTest, TargetsThatAreNoRegularFilesAreRefused) {
     EXPECT_FALSE(replaceFileAtomically("/dev/null", "x"));
 }
 
-// Runs `child` in a child process and returns its exit status (-1 for a signal).
-int exitOfChild(const std::function<int()>& child) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) _exit(child());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Under a file-size limit (ulimit -f) a write past it fails as on a full disk: the
 // program lives, the old file stays and no temporary file is left.
 TEST(AtomicFileTest, AFileSizeLimitFailsTheWriteAndLeavesNothingBehind) {
     testing::TemporaryFolder folder;
     folder.write("A.ANT", "old");
-    const int status = exitOfChild([&] {
+    const int status = test::exitOfChild([&] {
         letWritesFailAtFileSizeLimit();
         const rlimit limit{0, RLIM_INFINITY};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;

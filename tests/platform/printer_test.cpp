@@ -13,6 +13,7 @@
 #include "platform/file_size_limit.h"
 #include "platform/file_test_support.h"
 #include "platform/printer.h"
+#include "support/child_process.h"
 
 namespace tvx {
 namespace {
@@ -121,21 +122,12 @@ TEST(PrintJobTest, AHangingCommandIsGivenUpAndItsProcessGroupEnds) {
     }
 }
 
-int exitOfChild(const std::function<int()>& child) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) _exit(child());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // What a printer command says ("request id is ...") would land on the full-screen
 // display: it goes nowhere.
 TEST(PrintJobTest, ACommandsOutputAndErrorsStayOffTheScreen) {
     testing::TemporaryFolder folder;
     const std::string screen = (folder / "screen").string();
-    const int status = exitOfChild([&] {
+    const int status = test::exitOfChild([&] {
         const int fd = open(screen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(fd, STDOUT_FILENO);
         dup2(fd, STDERR_FILENO);
@@ -153,7 +145,7 @@ TEST(PrintJobTest, ACommandsOutputAndErrorsStayOffTheScreen) {
 TEST(PrintJobTest, AReportThatDoesNotFitLeavesThePrinterFileAsItWas) {
     testing::TemporaryFolder folder;
     folder.write("TVX.PRN", "earlier report\f");
-    const int status = exitOfChild([&] {
+    const int status = test::exitOfChild([&] {
         letWritesFailAtFileSizeLimit();
         const rlimit limit{100, RLIM_INFINITY};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
