@@ -85,8 +85,8 @@ TEST(ShortTerminalEndToEnd, DesignerWorksIn24RowsWithPlotsApartAsSymbols) {
     ASSERT_TRUE(pane.waitFor("VSWR")) << pane.capture();
     ASSERT_TRUE(pane.waitForQuiet());
     const std::string graph = pane.capture();
-    for (const char* label : {"File: YAGI3.ANT", "MHz", "45", "25", " 5 ", " 0 ", "3:1", "2:1",
-                              "F/B", "Gain"})
+    for (const char* label :
+         {"File: YAGI3.ANT", "MHz", "45", "25", " 5 ", " 0 ", "3:1", "2:1", "F/B", "Gain"})
         EXPECT_TRUE(has(graph, label)) << label << "\n" << graph;
     EXPECT_GT(brailleCells(graph), 300) << graph;
     EXPECT_TRUE(has(pane.captureWithEscapes(), foreground256(231))) << "curves in white";

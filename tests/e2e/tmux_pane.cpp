@@ -155,9 +155,9 @@ void TmuxPane::start(const std::string& command, const std::filesystem::path& di
     if (home_.empty()) makeHome();
     socket_ = (home_ / "socket").string();
     target_ = "e2e:0.0";
-    std::vector<std::string> args = {
-        "new-session", "-d", "-s", "e2e", "-x", "80", "-y", std::to_string(rows),
-        "-c",          dir.string()};
+    std::vector<std::string> args = {"new-session", "-d",        "-s", "e2e",
+                                     "-x",          "80",        "-y", std::to_string(rows),
+                                     "-c",          dir.string()};
     for (const auto& entry : env) {
         args.push_back("-e");
         args.push_back(entry);
