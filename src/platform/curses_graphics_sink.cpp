@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/xterm_colours.h"
+
 namespace tvx {
 namespace {
 
@@ -53,7 +55,11 @@ int CursesGraphicsSink::attributesOf(int foreground, int background, short& pair
     const bool bright = foreground >= 8;
     if (!colour_ || !has_colors()) return bright ? A_BOLD : A_NORMAL;
     short fg = kCursesColour[foreground & 7];
-    if (bright) {
+    if (COLORS >= 256) {
+        // The picture's own colours: the 16 numbered ones are the theme's, and in many
+        // themes grey and white (a grid and its curve) look alike.
+        fg = static_cast<short>(nearestXtermColour(kDosPalette[foreground & 15]));
+    } else if (bright) {
         if (COLORS >= 16)
             fg = static_cast<short>(fg + 8);
         else

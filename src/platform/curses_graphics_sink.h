@@ -23,6 +23,8 @@ class CursesGraphicsSink : public GraphicsSink {
     void writeRaw(std::string_view bytes) override;
     // Symbols in colour pairs of their own, allocated downwards from the highest pair
     // number so that they stay clear of the text screen's pairs, which count upwards.
+    // A terminal of 256 colours shows the picture's palette as the nearest of its
+    // fixed colours.
     void drawSymbols(const SymbolGrid& grid) override;
     void restoreTextScreen() override;
     int columns() const override;

@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "platform/cell_style.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
+#include "platform/short_terminal.h"
 #include "platform/terminal_session.h"
 
 namespace tvx {
@@ -99,6 +101,14 @@ CursesTerminal::CursesTerminal(const TextScreen& shown, std::FILE* in, std::FILE
         throw TerminalError(std::string("The terminal type \"") + type + "\" is unknown.\n" +
                             kSetTerm);
     set_term(screen_);
+    // A terminal that cannot place the cursor (dumb, or a printing terminal) would show
+    // every screen as one line run together.
+    if (capability("cup").empty()) {
+        endwin();
+        delscreen(screen_);
+        throw TerminalError(std::string("The terminal type \"") + type +
+                            "\" cannot place the cursor on the screen.\n" + kSetTerm);
+    }
     raw();  // not cbreak: with flow control on, Ctrl+Q and Ctrl+S never arrive
     noecho();
     nonl();
@@ -136,7 +146,7 @@ std::string CursesTerminal::restoreSequence() const {
 }
 
 bool CursesTerminal::largeEnough() const {
-    return LINES >= TextScreen::kRows && COLS >= TextScreen::kColumns;
+    return LINES >= kShortTerminalRows && COLS >= TextScreen::kColumns;
 }
 
 void CursesTerminal::setColourOutput(bool colour) {
@@ -171,19 +181,25 @@ void CursesTerminal::present() {
         noticeShown_ = false;
         presentedValid_ = false;
     }
+    // A terminal a row short shows all rows but one; what each terminal row shows was
+    // last drawn is remembered by terminal row, so a change of the row left out sends
+    // only the rows that moved.
+    const int leftOut = LINES >= TextScreen::kRows ? 0 : rowLeftOut(shown_);
     cellsDrawn_ = 0;
     for (int row = 1; row <= TextScreen::kRows; ++row) {
+        const int terminalRow = terminalRowOf(row, leftOut);
+        if (terminalRow == 0) continue;
         for (int column = 1; column <= TextScreen::kColumns; ++column) {
             const Cell& cell = shown_.cell(row, column);
-            Cell& before = presented_[(row - 1) * TextScreen::kColumns + (column - 1)];
+            Cell& before = presented_[(terminalRow - 1) * TextScreen::kColumns + (column - 1)];
             if (presentedValid_ && before == cell) continue;
-            drawCell(row, column, cell);
+            drawCell(terminalRow, column, cell);
             before = cell;
             ++cellsDrawn_;
         }
     }
     presentedValid_ = true;
-    placeCursor();
+    placeCursor(leftOut);
     wnoutrefresh(stdscr);
     doupdate();
 }
@@ -216,20 +232,23 @@ short CursesTerminal::pairFor(short foreground, short background) {
     return pair;
 }
 
-void CursesTerminal::placeCursor() {
+void CursesTerminal::placeCursor(int leftOut) {
     const int state = shown_.cursorVisible() ? 1 : 0;
     if (state != cursorState_) {
         curs_set(state);
         cursorState_ = state;
     }
-    wmove(stdscr, shown_.cursorRow() - 1, shown_.cursorColumn() - 1);
+    // A hidden cursor may sit on the row left out; it goes to the row above then.
+    const int row = terminalRowOf(shown_.cursorRow(), leftOut);
+    const int terminalRow = row != 0 ? row : std::max(shown_.cursorRow() - 1, 1);
+    wmove(stdscr, terminalRow - 1, shown_.cursorColumn() - 1);
 }
 
 void CursesTerminal::showSizeNotice() {
     erase();
     const std::string size = std::to_string(COLS) + " x " + std::to_string(LINES);
     mvwaddstr(stdscr, 0, 0, "The terminal is too small.");
-    mvwaddstr(stdscr, 1, 0, "This program needs 80 x 25,");
+    mvwaddstr(stdscr, 1, 0, "This program needs 80 x 24,");
     mvwaddstr(stdscr, 2, 0, ("it has " + size + ".").c_str());
     mvwaddstr(stdscr, 3, 0, "Please enlarge the window.");
     curs_set(0);

@@ -16,8 +16,9 @@ namespace tvx {
 class CursesTerminal {
   public:
     // Takes over the terminal reading `in` and writing `out`; `typeName` null means
-    // TERM. Throws TerminalError when the terminal type is unknown. `shown` is the
-    // screen this terminal presents; it must outlive the terminal.
+    // TERM. Throws TerminalError when the terminal type is unknown or cannot place the
+    // cursor. `shown` is the screen this terminal presents; it must outlive the
+    // terminal.
     CursesTerminal(const TextScreen& shown, std::FILE* in, std::FILE* out,
                    const char* typeName = nullptr);
     ~CursesTerminal();  // leaves curses mode
@@ -26,6 +27,8 @@ class CursesTerminal {
 
     // Colours the terminal offers (0 without colour).
     int colours() const { return colours_; }
+    // 80 x 24 at least; with 24 rows one row of the screen is left out (see
+    // short_terminal.h).
     bool largeEnough() const;
     void setColourOutput(bool colour);
     bool colourOutput() const { return colourOutput_; }
@@ -55,7 +58,7 @@ class CursesTerminal {
     void drawCell(int row, int column, const Cell& cell);
     short pairFor(short foreground, short background);
     void showSizeNotice();
-    void placeCursor();
+    void placeCursor(int leftOut);
     void handleResize();
 
     const TextScreen& shown_;

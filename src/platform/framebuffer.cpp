@@ -8,12 +8,17 @@ namespace tvx {
 Framebuffer::Framebuffer(GraphicsMode mode, std::shared_ptr<const ConsoleFont> font)
     : mode_(mode), info_(&graphicsModeInfo(mode)), font_(std::move(font)) {
     pixels_.resize(static_cast<std::size_t>(info_->width) * info_->height);
+    fine_.resize(pixels_.size());
     text_.resize(static_cast<std::size_t>(info_->textColumns) * info_->textRows);
     clear();
 }
 
 void Framebuffer::clear() {
     std::fill(pixels_.begin(), pixels_.end(), 0);
+    std::fill(fine_.begin(), fine_.end(), 0);
+    drawnLast_.fill(0);
+    strokes_ = 0;
+    fineStroke_ = false;
     std::fill(text_.begin(), text_.end(), TextCell{});
     foreground_ = kDefaultForeground;
     resetCoordinates();
@@ -67,7 +72,14 @@ double Framebuffer::pixelsPerUnitX() const {
 
 void Framebuffer::plot(int x, int y, std::uint8_t colour) {
     if (x < clip_.left || x > clip_.right || y < clip_.top || y > clip_.bottom) return;
-    pixels_[static_cast<std::size_t>(y) * info_->width + x] = colour;
+    const std::size_t at = static_cast<std::size_t>(y) * info_->width + x;
+    pixels_[at] = colour;
+    fine_[at] = fineStroke_ ? 1 : 0;
+}
+
+void Framebuffer::beginStroke(std::uint8_t colour, bool fine) {
+    fineStroke_ = fine;
+    drawnLast_[colour & 15] = ++strokes_;
 }
 
 void Framebuffer::plotAt(PointD pixel, std::uint8_t colour) {
@@ -78,7 +90,9 @@ void Framebuffer::plotAt(PointD pixel, std::uint8_t colour) {
 
 void Framebuffer::point(PointD at, int colour) {
     pen_ = toPixel(at);
-    plotAt(pen_, resolve(colour));
+    const std::uint8_t ink = resolve(colour);
+    beginStroke(ink, true);
+    plotAt(pen_, ink);
 }
 
 void Framebuffer::moveTo(PointD at) {

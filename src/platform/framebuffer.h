@@ -10,6 +10,7 @@
 // turtle paths start from the pen.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -110,6 +111,13 @@ class Framebuffer {
     // --- reading back ---
     std::uint8_t pixel(int x, int y) const;
     std::span<const std::uint8_t> pixels() const { return pixels_; }
+    // Per pixel, 1 where the last drawing that lit it was fine: a single dot or a line
+    // that lights at most one pixel in four (a dotted grid), 0 elsewhere. A screen of
+    // character cells draws these thin and lets other drawing lie in front of them.
+    std::span<const std::uint8_t> fineMask() const { return fine_; }
+    // When a colour was last drawn with (a count that grows with every drawing but
+    // text; 0: not since the screen was cleared). Drawn later lies in front.
+    std::uint32_t drawnLast(int colour) const { return drawnLast_[colour & 15]; }
     const TextCell& textCell(int row, int column) const;
     // The characters of a stretch of a text-layer row, as UTF-8.
     std::string text(int row, int column, int length) const;
@@ -117,6 +125,9 @@ class Framebuffer {
   private:
     std::uint8_t resolve(int colour) const;
     void plot(int x, int y, std::uint8_t colour);
+    // Starts a drawing in a colour: what it plots is fine or not, and the colour moves
+    // in front of those drawn before.
+    void beginStroke(std::uint8_t colour, bool fine);
     void plotAt(PointD pixel, std::uint8_t colour);
     void rasterLine(PointD from, PointD to, std::uint8_t colour, std::uint16_t style);
     void drawGlyph(int row, int column, char32_t character, std::uint8_t colour);
@@ -126,6 +137,10 @@ class Framebuffer {
     const GraphicsModeInfo* info_;
     std::shared_ptr<const ConsoleFont> font_;
     std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t> fine_;
+    bool fineStroke_ = false;
+    std::array<std::uint32_t, 16> drawnLast_{};
+    std::uint32_t strokes_ = 0;
     std::vector<TextCell> text_;
     int foreground_ = kDefaultForeground;
     PixelRect clip_{};

@@ -29,6 +29,7 @@ void Framebuffer::ellipse(PointD centre, double radius, int colour, double aspec
         return;
     }
     const std::uint8_t ink = resolve(colour);
+    beginStroke(ink, false);
     const Radii r = radiiOf(radiusPixels, aspect);
     const long cx = std::lround(c.x), cy = std::lround(c.y);
     auto plot4 = [&](long x, long y) {

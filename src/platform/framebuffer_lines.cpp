@@ -1,5 +1,6 @@
 // Lines with a 16-bit style mask, and boxes.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -43,6 +44,7 @@ bool clipFar(PointD& a, PointD& b) {
 // Bresenham from end to end; pixel i of the line is drawn when bit 15 - (i mod 16)
 // of the style is set, so the pattern starts afresh with every line.
 void Framebuffer::rasterLine(PointD from, PointD to, std::uint8_t colour, std::uint16_t style) {
+    beginStroke(colour, std::popcount(style) <= 4);
     if (!clipFar(from, to)) return;
     int x = static_cast<int>(std::lround(from.x)), y = static_cast<int>(std::lround(from.y));
     const int x1 = static_cast<int>(std::lround(to.x)), y1 = static_cast<int>(std::lround(to.y));
@@ -91,6 +93,7 @@ void Framebuffer::filledBox(PointD corner1, PointD corner2, int colour) {
     pen_ = b;
     if (!clipFar(a, b)) return;
     const std::uint8_t c = resolve(colour);
+    beginStroke(c, false);
     const int left = static_cast<int>(std::lround(std::min(a.x, b.x)));
     const int right = static_cast<int>(std::lround(std::max(a.x, b.x)));
     const int top = static_cast<int>(std::lround(std::min(a.y, b.y)));

@@ -28,6 +28,7 @@ bool Framebuffer::printText(int row, int column, std::string_view utf8, int colo
     if (row < 1 || row > info_->textRows) return font_ != nullptr;
     // Text cells are not clipped by a viewport, only by the screen.
     const PixelRect savedClip = clip_;
+    fineStroke_ = false;  // glyph pixels are shown as characters, not as a drawing
     clip_ = {0, 0, info_->width - 1, info_->height - 1};
     int col = column;
     // Through the PC character set, so every text shows as the console would show it.

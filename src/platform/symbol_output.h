@@ -1,6 +1,8 @@
 // A graphics screen as character cells for terminals without pixel graphics:
 // quadrant block symbols in which any lit pixel wins (thin plot lines would vanish
-// if cells averaged their pixels), with the text layer on top as real characters.
+// if cells averaged their pixels), fine drawing (dots, dotted grids) as braille dots
+// so that it stays thin, what was drawn last in front, and the text layer on top as
+// real characters.
 #pragma once
 
 #include <cstdint>
@@ -33,11 +35,15 @@ struct SymbolGrid {
 };
 
 // Renders the framebuffer onto a grid of the given size; the picture and the text grid
-// are both scaled to it (a 30-row text grid on 25 rows shares rows).
+// are both scaled to it (a 30-row text grid on 25 rows shares rows; a text row that
+// would cover another's characters moves by one row where there is room).
 SymbolGrid renderSymbols(const Framebuffer& framebuffer, int columns, int rows);
 
 // The quadrant symbol for lit quadrants: bit 0 upper left, 1 upper right, 2 lower
 // left, 3 lower right.
 char32_t quadrantSymbol(unsigned mask);
+// The braille symbol for lit dots, bits as Unicode numbers them: 0-2 and 6 down the
+// left column, 3-5 and 7 down the right one.
+char32_t brailleSymbol(unsigned dots);
 
 }  // namespace tvx

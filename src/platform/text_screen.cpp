@@ -37,6 +37,7 @@ void TextScreen::clear() {
     cells_.fill(Cell{' ', foreground_, background_, blink_});
     row_ = 1;
     column_ = 1;
+    spareRow_ = 0;
 }
 
 void TextScreen::putCode(std::uint8_t code) {
@@ -45,6 +46,7 @@ void TextScreen::putCode(std::uint8_t code) {
         ++row_;
     }
     if (row_ > kRows) return;
+    if (row_ == spareRow_) spareRow_ = 0;
     cells_[(row_ - 1) * kColumns + (column_ - 1)] = Cell{code, foreground_, background_, blink_};
     ++column_;
 }

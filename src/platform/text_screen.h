@@ -7,6 +7,7 @@
 // the business of a backend (curses_terminal.h); this class knows nothing of terminals.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -54,6 +55,12 @@ class TextScreen {
     // locate + print, the common case.
     void printAt(int row, int column, std::string_view utf8);
 
+    // A row whose text may be left out where the terminal has a row too few (24): a
+    // program marks it after drawing it. The mark lasts until that row is printed on
+    // again or the screen is cleared; 0 means no row is marked.
+    void markSpareRow(int row) { spareRow_ = std::clamp(row, 0, kRows); }
+    int spareRow() const { return spareRow_; }
+
     // The terminal bell; the backend rings it when it next presents the screen.
     void beep() { ++beeps_; }
     unsigned beepCount() const { return beeps_; }
@@ -72,6 +79,7 @@ class TextScreen {
     bool blink_ = false;
     bool cursorVisible_ = true;
     unsigned beeps_ = 0;
+    int spareRow_ = 0;
 };
 
 }  // namespace tvx

@@ -86,7 +86,12 @@ bool Framebuffer::turtle(std::string_view path, int colour) {
         const PointD start = pen_;
         const PointD step = turtleStep(command.direction, command.count);
         const PointD end{start.x + step.x, start.y + step.y};
-        if (!command.blind) rasterLine(start, end, ink, kSolid);
+        if (!command.blind && command.count == 0) {
+            beginStroke(ink, true);  // a dot
+            plotAt(start, ink);
+        } else if (!command.blind) {
+            rasterLine(start, end, ink, kSolid);
+        }
         pen_ = command.homing ? start : end;
     }
 }

@@ -62,6 +62,8 @@ void drawMainFrame(Tvx& tvx) {
 void drawAttributionLine(Tvx& tvx) {
     useColour(tvx, tvx.colours.dimColor);
     centreText(tvx, 2, kAttribution);
+    // The one row of the frame a terminal of 24 rows can do without.
+    screenOf(tvx).markSpareRow(2);
 }
 
 void centreText(Tvx& tvx, int row, std::string_view text) {

@@ -116,8 +116,8 @@ void pause(int ms) {
 }  // namespace
 
 TmuxPane::TmuxPane(const std::string& command, const std::filesystem::path& dir,
-                   const std::vector<std::string>& env) {
-    start(command, dir, env);
+                   const std::vector<std::string>& env, int rows) {
+    start(command, dir, env, rows);
 }
 
 TmuxPane TmuxPane::shell(const std::filesystem::path& dir, const std::vector<std::string>& env) {
@@ -151,12 +151,13 @@ void TmuxPane::makeHome() {
 }
 
 void TmuxPane::start(const std::string& command, const std::filesystem::path& dir,
-                     const std::vector<std::string>& env) {
+                     const std::vector<std::string>& env, int rows) {
     if (home_.empty()) makeHome();
     socket_ = (home_ / "socket").string();
     target_ = "e2e:0.0";
-    std::vector<std::string> args = {"new-session", "-d", "-s", "e2e", "-x",
-                                     "80",          "-y", "25", "-c",  dir.string()};
+    std::vector<std::string> args = {"new-session", "-d",        "-s", "e2e",
+                                     "-x",          "80",        "-y", std::to_string(rows),
+                                     "-c",          dir.string()};
     for (const auto& entry : env) {
         args.push_back("-e");
         args.push_back(entry);

@@ -1,5 +1,6 @@
-// End-to-end test harness: a program running in a detached 80 x 25 tmux pane, driven
-// by key presses and read back as screen text, the way a user sees it.
+// End-to-end test harness: a program running in a detached 80 x 25 tmux pane (or one
+// row less), driven by key presses and read back as screen text, the way a user sees
+// it.
 #pragma once
 
 #include <filesystem>
@@ -18,9 +19,10 @@ namespace tvx::e2e {
 class TmuxPane {
   public:
     // Runs `command` (a shell command line) in working folder `dir`, with extra
-    // environment entries "K=V".
+    // environment entries "K=V", in a pane of 80 x `rows` (24: what most terminal
+    // windows open with).
     TmuxPane(const std::string& command, const std::filesystem::path& dir,
-             const std::vector<std::string>& env = {});
+             const std::vector<std::string>& env = {}, int rows = 25);
     // An interactive bash (no start-up files) with the prompt kShellPrompt, for tests
     // that check the shell is left usable after a program ends. capture() cuts
     // trailing blanks, so look for "e2e$" rather than the whole prompt.
@@ -86,7 +88,7 @@ class TmuxPane {
     void endCommand() const;
     std::string wrapped(const std::string& command) const;
     void start(const std::string& command, const std::filesystem::path& dir,
-               const std::vector<std::string>& env);
+               const std::vector<std::string>& env, int rows = 25);
     std::string tmux(const std::vector<std::string>& args, int* status = nullptr) const;
 
     std::filesystem::path home_;  // holds the server's config file

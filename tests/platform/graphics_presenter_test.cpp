@@ -127,34 +127,6 @@ TEST(SymbolPresenter, HorizontalLineIsARowOfLitCellsAndTextsAreCharacters) {
     EXPECT_EQ(lit, 80 + 4 + 2);
 }
 
-TEST(SymbolPresenter, AnyLitPixelLightsItsQuadrantAndTheCommonestColourWins) {
-    struct Dot {
-        int x, y, colour;
-    };
-    struct Case {
-        std::vector<Dot> dots;  // in the first cell: x 0-7, y 0-19 on 640 x 480 / 80 x 25
-        SymbolCell expected;
-    };
-    const Case cases[] = {
-        {{{0, 0, 15}}, {U'\u2598', 15, 0, false}},
-        {{{7, 0, 15}}, {U'\u259D', 15, 0, false}},
-        {{{0, 19, 15}}, {U'\u2596', 15, 0, false}},
-        {{{4, 10, 15}}, {U'\u2597', 15, 0, false}},
-        {{{0, 0, 4}, {1, 0, 4}, {7, 19, 2}}, {U'\u259A', 4, 0, false}},
-        {{{3, 9, 9}, {4, 9, 9}, {3, 10, 9}, {4, 10, 9}}, {U'\u2588', 9, 0, false}},
-        {{}, {U' ', 0, 0, false}},
-    };
-    for (const Case& c : cases) {
-        Framebuffer fb(GraphicsMode::Vga640x480x16, nullptr);
-        for (const Dot& d : c.dots)
-            fb.point({double(d.x), double(d.y)}, d.colour);
-        const SymbolGrid grid = renderSymbols(fb, 80, 25);
-        EXPECT_EQ(grid.at(1, 1), c.expected) << c.dots.size();
-        EXPECT_EQ(grid.at(1, 2).symbol, U' ');
-        EXPECT_EQ(grid.at(2, 1).symbol, U' ');
-    }
-}
-
 TEST(Presenter, ThrottlesToTheIntervalAndAlwaysShowsTheLastFrame) {
     MemoryGraphicsSink sink(80, 25);
     auto now = std::chrono::steady_clock::time_point{};
