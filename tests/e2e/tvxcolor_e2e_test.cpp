@@ -107,6 +107,8 @@ TEST(TvxcolorEndToEnd, MissingOrShortColourFileLeavesItsMessageAndStatusOne) {
     std::ofstream(dir / "TVX.COL", std::ios::binary) << " 14 \r\n 11 \r\n";
     ASSERT_TRUE(pane.waitForPrompt());
     pane.typeLine("clear");
+    // The first run's status must be gone before the second is looked for.
+    ASSERT_TRUE(pane.waitForGone("status=1")) << pane.capture();
     ASSERT_TRUE(pane.waitForPrompt());
     startTvxcolor(pane);
     ASSERT_TRUE(pane.waitFor("status=1")) << pane.capture();
