@@ -33,6 +33,17 @@ void BM_PreciseAnalysis(benchmark::State& state) {
 }
 BENCHMARK(BM_PreciseAnalysis)->Arg(3)->Arg(17)->Unit(benchmark::kMicrosecond);
 
+// The same designs with a folded fed element (0.01 wavelength of separation).
+void BM_PreciseFoldedAnalysis(benchmark::State& state) {
+    const Design design = test::designOf(
+        {"", 144.2, static_cast<int>(state.range(0)), 0.003, 0.2, 0.25, true, false, 0.01});
+    PreciseEngine engine;
+    engine.analyse(design, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.analyse(design, false).forwardGain);
+}
+BENCHMARK(BM_PreciseFoldedAnalysis)->Arg(3)->Arg(17)->Unit(benchmark::kMicrosecond);
+
 double preciseSeconds(const Design& design) {
     PreciseEngine engine;
     engine.analyse(design, false);

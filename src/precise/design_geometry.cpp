@@ -128,11 +128,13 @@ std::string_view buildDesignGeometry(const Design& d, bool feet, const Segmentat
             if (!positive(h.length[0]) || !positive(h.radius[0]))
                 return "an element has no positive length or diameter";
         }
-        addElement(g, position, 0, h, longest);
-        if (i == 2 && d.foldedDipole != 0) {
+        const bool folded = i == 2 && d.foldedDipole != 0;
+        const double step = folded ? seg.longestFoldSegment * wavelength : longest;
+        addElement(g, position, 0, h, step);
+        if (folded) {
             const double lift = d.foldSeparation * u.diameter;
             if (!positive(lift)) return "the fold separation is not a positive number";
-            addElement(g, position, lift, h, longest);
+            addElement(g, position, lift, h, step);
         }
     }
     const int partner = d.foldedDipole != 0 ? 2 : -1;

@@ -19,6 +19,9 @@ namespace tvx::precise {
 struct Segmentation {
     // The longest segment, in wavelengths; shorter sections get at least one segment.
     double longestSegment = 1.0 / 16;
+    // The same on a folded fed element's two conductors: the currents of two close
+    // conductors fed in phase settle only at about twice the segments of a lone wire.
+    double longestFoldSegment = 1.0 / 32;
 };
 
 // Fills `geometry` (cleared first) from the design held in feet and inches when `feet`,

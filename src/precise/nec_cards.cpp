@@ -62,8 +62,12 @@ std::string necCards(const WireGeometry& g, const NecDeckOptions& options) {
         const Wire& p = g.wires[f.wire];
         const Wire& q = g.wires[f.foldPartner];
         const double r = g.sections[p.firstSection].radius;
-        deck += wireCard(++tag, 1, p.start, q.start, r);
-        deck += wireCard(++tag, 1, p.end, q.end, r);
+        // The end wires take the deck's segment length too: NEC-2's answer on a wide
+        // fold moves by several ohms when they stay one segment long.
+        const double gap = std::hypot(q.start.x - p.start.x, q.start.z - p.start.z);
+        const int pieces = std::max(1, static_cast<int>(std::ceil(gap / longest - 1e-9)));
+        deck += wireCard(++tag, pieces, p.start, q.start, r);
+        deck += wireCard(++tag, pieces, p.end, q.end, r);
     }
     deck += "GE 0\n";
     if (thick) deck += "EK\n";

@@ -6,9 +6,11 @@
 // Simple elements are held to the engine's goal: gain within 0.1 dB; R and X each within
 // 1.5 ohms or 3 %; the front-to-back ratio within 1 dB where NEC-2's is at most 25 dB,
 // else the back field within 1 % of the forward field. Folded fed elements (wires in
-// NEC-2, the transmission-line decomposition here) are held to 12 % of |Z| and 0.35 dB,
-// what they meet today; tapered elements to 0.35 dB of gain only, since NEC-2 itself errs
-// at radius steps. Every row is printed, so the run is the agreement table.
+// NEC-2, the transmission-line decomposition here) are held, beyond NEC-2's own spread
+// between 100 and 200 segments per wavelength, to 1.5 ohms or 5 % in R, 12 % of |Z| in X
+// (what they meet today: thin folds of wide separation are 4 to 8 ohms off in X) and
+// 0.35 dB; tapered elements to 0.35 dB of gain only, since NEC-2 itself errs at radius
+// steps. Every row is printed, so the run is the agreement table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,8 +34,8 @@ using test::YagiRecipe;
 using Folder = tvx::test::TempFolder;
 
 std::vector<test::NecPoint> necOf(const WireGeometry& g, const Folder& folder,
-                                  NecDeckOptions options = {}) {
-    options.longestSegment = 1.0 / 100;
+                                  NecDeckOptions options = {}, double longest = 1.0 / 100) {
+    options.longestSegment = longest;
     if (!test::runNec(necCards(g, options), folder / "deck")) return {};
     return test::readNecListing(folder / "deck.out");
 }
@@ -47,7 +49,7 @@ struct Errors {
 };
 
 void expectAgreement(const YagiRecipe& r, const Solution& s, const test::NecPoint& n,
-                     Errors& worst) {
+                     const test::NecPoint& spread, Errors& worst) {
     const double necRatio = n.forwardGain - n.backGain;
     const Errors e{s.feedImpedance.real() - n.resistance, s.feedImpedance.imag() - n.reactance,
                    s.forwardGain - n.forwardGain, s.frontToBack - necRatio};
@@ -66,8 +68,12 @@ void expectAgreement(const YagiRecipe& r, const Solution& s, const test::NecPoin
         return;
     }
     if (r.folded) {
-        EXPECT_NEAR(e.r, 0, 0.12 * z);
-        EXPECT_NEAR(e.x, 0, 0.12 * z);
+        // NEC-2's own answer on the fold moves with its segmentation (segments as short
+        // as the radius on the thick folds): the difference between its runs at 100 and
+        // 200 segments per wavelength is printed as the reference's spread.
+        std::printf("%43s spread R %6.2f X %6.2f\n", "", spread.resistance, spread.reactance);
+        EXPECT_NEAR(e.r, 0, std::max(1.5, 0.05 * n.resistance) + spread.resistance);
+        EXPECT_NEAR(e.x, 0, 0.12 * z + spread.reactance);
         EXPECT_NEAR(e.gain, 0, 0.35);
         return;
     }
@@ -96,7 +102,14 @@ TEST(PreciseAgreement, CorpusMatchesNec2cOnTheSameWires) {
         ASSERT_EQ(s.status, Status::solved) << s.cause;
         const auto nec = necOf(engine.geometry(), folder);
         ASSERT_EQ(nec.size(), 1u);
-        expectAgreement(r, s, nec[0], worst);
+        test::NecPoint spread;
+        if (r.folded) {
+            const auto finer = necOf(engine.geometry(), folder, {}, 1.0 / 200);
+            ASSERT_EQ(finer.size(), 1u);
+            spread.resistance = std::abs(finer[0].resistance - nec[0].resistance);
+            spread.reactance = std::abs(finer[0].reactance - nec[0].reactance);
+        }
+        expectAgreement(r, s, nec[0], spread, worst);
     }
     std::printf("simple elements, worst: R %.2f X %.2f ohms, gain %.2f dB, F/B %.2f dB\n", worst.r,
                 worst.x, worst.gain, worst.ratio);
@@ -123,6 +136,10 @@ TEST(PreciseAgreement, ResonatesWhereNec2cDoes) {
         {{"", 14.2, 2, 0.001, 0.12, 0.2}, 0.4655},
         {{"", 50.1, 6, 0.004, 0.2, 0.25}, 0.455},
         {{"", 432, 12, 0.006, 0.2, 0.3}, 0.434},
+        // Folded fed elements: 0.005, 0.01 and 0.015 wavelength of separation.
+        {{"", 28.5, 5, 0.001, 0.2, 0.25, true, false, 0.005}, 0.4535},
+        {{"", 144.2, 3, 0.002, 0.2, 0.2, true, false, 0.01}, 0.4535},
+        {{"", 50.1, 6, 0.004, 0.2, 0.25, true, false, 0.015}, 0.4375},
     };
     PreciseEngine engine;
     Solver solver;
@@ -146,8 +163,9 @@ TEST(PreciseAgreement, ResonatesWhereNec2cDoes) {
             theirs.push_back(p.reactance);
         const double a = resonance(f, mine);
         const double b = resonance(f, theirs);
-        std::printf("%5.1f MHz %2d el: X = 0 at %.4f MHz, nec2c %.4f MHz (%+.3f %%)\n",
-                    c.recipe.mhz, c.recipe.elements, a, b, 100 * (a - b) / b);
+        std::printf("%5.1f MHz %2d el%s: X = 0 at %.4f MHz, nec2c %.4f MHz (%+.3f %%)\n",
+                    c.recipe.mhz, c.recipe.elements, c.recipe.folded ? " folded" : "", a, b,
+                    100 * (a - b) / b);
         EXPECT_NEAR(a, b, 0.001 * b);
     }
 }
