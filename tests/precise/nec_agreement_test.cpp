@@ -115,6 +115,35 @@ TEST(PreciseAgreement, CorpusMatchesNec2cOnTheSameWires) {
                 worst.x, worst.gain, worst.ratio);
 }
 
+// The antenna mode of the folded fed elements of d/lambda up to 0.003 alone: both
+// conductors fed in phase at half the voltage, their ends open, in both engines (no end
+// wires), held to the simple elements' tolerance. Two close conductors need the fold's
+// finer segmentation for this.
+TEST(PreciseAgreement, FoldConductorsInPhaseMatchNec2c) {
+    if (!test::necInstalled()) GTEST_SKIP() << "nec2c is not installed";
+    const Folder folder;
+    PreciseEngine engine;
+    Solver solver;
+    for (const YagiRecipe& r : test::corpusRecipes()) {
+        if (!r.folded || r.diameter > 0.003) continue;
+        SCOPED_TRACE(std::to_string(r.elements) + " elements at " + std::to_string(r.mhz));
+        ASSERT_EQ(engine.analyse(test::designOf(r), false).status, Status::solved);
+        WireGeometry g = engine.geometry();
+        g.feeds = {{1, 0.5, -1}, {2, 0.5, -1}};
+        const Solution s = solver.solve(g);
+        ASSERT_EQ(s.status, Status::solved) << s.cause;
+        const auto nec = necOf(g, folder);
+        ASSERT_EQ(nec.size(), 1u);
+        std::printf("%5.1f MHz %2d el d/l %.4f in phase: R %7.2f %7.2f X %8.2f %8.2f\n", r.mhz,
+                    r.elements, r.diameter, s.feedImpedance.real(), nec[0].resistance,
+                    s.feedImpedance.imag(), nec[0].reactance);
+        EXPECT_NEAR(s.feedImpedance.real(), nec[0].resistance,
+                    std::max(1.5, 0.03 * nec[0].resistance));
+        EXPECT_NEAR(s.feedImpedance.imag(), nec[0].reactance,
+                    std::max(1.5, 0.03 * std::abs(nec[0].reactance)));
+    }
+}
+
 // The frequency where X = 0, both engines swept over the same nine frequencies (0.25 %
 // apart) on the wires of the design frequency and the zero crossing taken between them.
 double resonance(const std::vector<double>& f, const std::vector<double>& x) {
