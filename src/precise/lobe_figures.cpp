@@ -89,21 +89,27 @@ void azimuthPattern(const Solver& solver, double elevation, int count,
         gains.push_back(gainAt(solver, elevation, 360.0 * i / count));
 }
 
-LobeFigures lobeFigures(const Solver& solver, bool overGround) {
+LobeFigures lobeFigures(const Solver& solver, bool overGround, double step) {
     const Cut cut = [&](double e) { return gainAtElevation(solver, e); };
     LobeFigures f;
+    f.gain = cut(0);
     if (overGround) {
-        // The strongest of the degree samples, refined between its neighbours.
-        int best = 0;
-        double top = cut(0);
-        for (int i = 1; i <= 90; ++i)
-            if (const double g = cut(i); g > top) {
-                top = g;
-                best = i;
+        const int samples = static_cast<int>(std::ceil(90 / step));
+        const double h = 90.0 / samples;
+        double before = cut(0), here = cut(h);
+        for (int i = 1; i <= samples; ++i) {
+            const double after = i < samples ? cut((i + 1) * h) : kFloorDbi;
+            if (here >= before && here > after) {
+                const double peak = peakOf(cut, (i - 1) * h, std::min(90.0, (i + 1) * h));
+                if (const double g = cut(peak); g > f.gain) {
+                    f.gain = g;
+                    f.takeOff = peak;
+                }
             }
-        f.takeOff = peakOf(cut, std::max(0, best - 1), std::min(90, best + 1));
+            before = here;
+            here = after;
+        }
     }
-    f.gain = cut(f.takeOff);
     const double level = f.gain - 3;
     // Over ground the lobe cannot reach below the horizon; in free space it can.
     const double low = edgeOf(cut, f.takeOff, -0.5, overGround ? f.takeOff : 180, level);

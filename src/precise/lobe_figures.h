@@ -35,9 +35,11 @@ struct LobeFigures {
     double frontToBack = 0;  // dB, the gain at takeOff against the back's at takeOff
 };
 
-// Over ground the main lobe's maximum is searched between 0 and 90 degrees; in free
-// space it is the forward direction.
-LobeFigures lobeFigures(const Solver& solver, bool overGround);
+// Over ground the main lobe's maximum is searched between 0 and 90 degrees: every local
+// maximum of samples `step` degrees apart (a fraction of the spacing of the lobes the
+// ground makes) is refined and the highest taken. In free space it is the forward
+// direction.
+LobeFigures lobeFigures(const Solver& solver, bool overGround, double step = 1);
 
 // The -3 dB width of the main lobe in azimuth at `elevation`, degrees.
 double azimuthBeamwidth(const Solver& solver, double elevation);

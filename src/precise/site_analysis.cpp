@@ -131,7 +131,14 @@ const SiteFigures& SiteAnalysis::analyse(const WireGeometry& beam, const Ground&
     }
     for (int i = 0; i < figures_.feeds; ++i)
         figures_.feedImpedance[i] = solver_.feedImpedance(i);
-    figures_.lobe = lobeFigures(solver_, overGround);
+    // Over ground, lobes sin(elevation) = lambda / (2 z) apart for the highest wire at z:
+    // eight samples to each.
+    double top = 0;
+    for (const Wire& w : stack_.wires)
+        top = std::max(top, w.start.z);
+    const double lobes = std::asin(std::min(1.0, 299.792458 / beam.frequency / (2 * top)));
+    figures_.lobe =
+        lobeFigures(solver_, overGround, std::clamp(lobes * 180 / std::numbers::pi / 8, 0.01, 1.0));
     const bool finite = std::isfinite(figures_.lobe.gain) &&
                         std::isfinite(figures_.lobe.frontToBack) &&
                         std::isfinite(figures_.lobe.beamwidth) && figures_.lobe.gain > kFloorDbi;

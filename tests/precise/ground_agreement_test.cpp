@@ -5,7 +5,10 @@
 // are read back. Every row is printed, so the run is the agreement table
 // (scripts/ground_check.sh).
 //
-// Held to: the take-off angle within 1 degree, the gain there within 0.3 dB, and at
+// Held to: the take-off angle within 1 degree, the gain there within 0.3 dB (also at 20
+// degrees of elevation around the beam, where the field has a vertically polarised part:
+// there down to 20 dB under the lobe, and below that the field within 1 % of the
+// lobe's), and at
 // heights of half a wavelength or more the feed R and X within 5 % of |Z| over real
 // ground and within 1.5 ohms or 3 % over a perfect ground; a free-space stack's gain within
 // 0.2 dB.
@@ -94,6 +97,19 @@ TEST(GroundAgreement, BeamsOverGroundMatchNec2c) {
                     z.real(), nec.resistance, z.imag(), nec.reactance);
         EXPECT_NEAR(f.lobe.takeOff, lobe.takeOff, 1.0);
         EXPECT_NEAR(f.lobe.gain, lobe.gain, 0.3);
+        for (double azimuth = 30; azimuth < 180; azimuth += 30) {
+            const double mine = gainAt(site.solver(), 20, azimuth);
+            const double theirs = test::necGainAt(nec.pattern, azimuth, 20);
+            std::printf("%28s azimuth %3.0f at 20 deg: %6.2f %6.2f\n", "", azimuth, mine, theirs);
+            // Within 0.3 dB down to 20 dB below the lobe, then the field within 1 % of
+            // the lobe's, as for free space's back lobes.
+            if (theirs > lobe.gain - 20)
+                EXPECT_NEAR(mine, theirs, 0.3) << azimuth;
+            else
+                EXPECT_NEAR(std::pow(10, (mine - lobe.gain) / 20),
+                            std::pow(10, (theirs - lobe.gain) / 20), 0.01)
+                    << azimuth;
+        }
         if (wl < 0.5) continue;
         if (c.ground.kind == GroundKind::perfect) {
             EXPECT_NEAR(z.real(), nec.resistance, std::max(1.5, 0.03 * std::abs(nec.resistance)));
@@ -104,6 +120,60 @@ TEST(GroundAgreement, BeamsOverGroundMatchNec2c) {
             EXPECT_NEAR(z.imag(), nec.reactance, 0.05 * size);
         }
     }
+}
+
+// Two 12-element 144 MHz beams at the spacing that maximises their gain, one above the
+// other and side by side, and the pair one above the other over average ground: nec2c
+// drives both feeds with equal voltages, which for a symmetric stack in free space is
+// what equal power in phase comes to; over ground the powers differ a little, so there
+// only the take-off angle and gain are held.
+TEST(GroundAgreement, StackOfTwoMatchesNec2c) {
+    if (!test::necInstalled()) GTEST_SKIP() << "nec2c is not installed";
+    const Folder folder;
+    PreciseEngine engine;
+    ASSERT_EQ(engine.analyse(test::designOf({"", 144.2, 12, 0.003, 0.2, 0.25}), false).status,
+              Status::solved);
+    const WireGeometry beam = engine.geometry();
+    const double lambda = test::wavelengthOf(144.2);
+    SiteAnalysis site;
+    const double single = site.analyse(beam, {}, 0, {}).lobe.gain;
+    for (StackKind kind : {StackKind::twoHigh, StackKind::twoWide}) {
+        const StackSpacing best = bestStackSpacing(site, beam, kind);
+        ASSERT_EQ(best.status, Status::solved) << best.cause;
+        const SiteFigures& f = site.analyse(beam, {}, 0, {kind, best.vertical, best.horizontal});
+        ASSERT_EQ(f.status, Status::solved) << f.cause;
+        const auto nec = necOver(site.geometry(), {}, folder);
+        ASSERT_EQ(nec.resistances.size(), 2u);
+        const double necGain = test::necGainAt(nec.pattern, 0, 0);
+        const double spacing = (best.vertical + best.horizontal) / lambda;
+        const double rule = (best.ruleVertical + best.ruleHorizontal) / lambda;
+        std::printf(
+            "12 el 144.2 x2 %-4s best %.3f wl (rule %.3f wl): gain %.2f nec2c %.2f (single %.2f) "
+            "feeds %.2f%+.2fj / %.2f%+.2fj nec2c %.2f%+.2fj / %.2f%+.2fj\n",
+            kind == StackKind::twoHigh ? "high" : "wide", spacing, rule, f.lobe.gain, necGain,
+            single, f.feedImpedance[0].real(), f.feedImpedance[0].imag(),
+            f.feedImpedance[1].real(), f.feedImpedance[1].imag(), nec.resistances[0],
+            nec.reactances[0], nec.resistances[1], nec.reactances[1]);
+        EXPECT_NEAR(f.lobe.gain, necGain, 0.2);
+        EXPECT_NEAR(best.gain, f.lobe.gain, 1e-9);
+        EXPECT_GT(f.lobe.gain, single + 2);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(f.feedImpedance[i].real(), nec.resistances[i],
+                        std::max(1.5, 0.03 * std::abs(nec.resistances[i])));
+            EXPECT_NEAR(f.feedImpedance[i].imag(), nec.reactances[i],
+                        std::max(1.5, 0.03 * std::abs(nec.reactances[i])));
+        }
+    }
+    const Ground average{GroundKind::real, 0.005, 13};
+    const SiteFigures& f = site.analyse(beam, average, 4 * lambda, {StackKind::twoHigh, 1.2 * lambda, 0});
+    ASSERT_EQ(f.status, Status::solved) << f.cause;
+    const auto nec = necOver(site.geometry(), average, folder);
+    const auto lobe = test::necLobe(nec.pattern, 0);
+    std::printf("12 el 144.2 x2 high over average ground at 4 wl: take-off %.2f nec2c %.2f, gain "
+                "%.2f nec2c %.2f\n",
+                f.lobe.takeOff, lobe.takeOff, f.lobe.gain, lobe.gain);
+    EXPECT_NEAR(f.lobe.takeOff, lobe.takeOff, 1.0);
+    EXPECT_NEAR(f.lobe.gain, lobe.gain, 0.3);
 }
 
 }  // namespace

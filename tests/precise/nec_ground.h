@@ -12,7 +12,9 @@
 
 namespace tvx::precise::test {
 
-// `steps` elevation steps of `step` degrees from the horizon up, at azimuth 0 and 180.
+// `steps` elevation steps of `step` degrees from the horizon up, at azimuth 0 and 180,
+// and at 20 degrees of elevation the azimuths 30 to 150 in steps of 30, where the field
+// has a vertically polarised part.
 inline std::string groundDeck(std::string deck, const Ground& ground, double step = 0.25,
                               int steps = 360) {
     std::string gn = "GN -1\n";
@@ -26,7 +28,8 @@ inline std::string groundDeck(std::string deck, const Ground& ground, double ste
     deck.erase(rp, deck.find('\n', rp) + 1 - rp);
     const double start = 90 - step * steps;
     deck.insert(rp, "RP 0 " + std::to_string(steps + 1) + " 2 1000 " + std::to_string(start) +
-                        " 0 " + std::to_string(step) + " 180\n");
+                        " 0 " + std::to_string(step) + " 180\n" +
+                        "RP 0 1 5 1000 70 30 0 30\n");
     return deck;
 }
 
