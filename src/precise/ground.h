@@ -34,12 +34,9 @@ struct GroundPreset {
 
 // perfect, very-good, average, poor, sea, fresh.
 inline constexpr GroundPreset kGroundPresets[] = {
-    {"perfect", {GroundKind::perfect, 0, 1}},
-    {"very-good", {GroundKind::real, 0.0303, 20}},
-    {"average", {GroundKind::real, 0.005, 13}},
-    {"poor", {GroundKind::real, 0.001, 5}},
-    {"sea", {GroundKind::real, 5, 81}},
-    {"fresh", {GroundKind::real, 0.001, 80}},
+    {"perfect", {GroundKind::perfect, 0, 1}},   {"very-good", {GroundKind::real, 0.0303, 20}},
+    {"average", {GroundKind::real, 0.005, 13}}, {"poor", {GroundKind::real, 0.001, 5}},
+    {"sea", {GroundKind::real, 5, 81}},         {"fresh", {GroundKind::real, 0.001, 80}},
 };
 
 // Why this ground cannot be used (a negative or non-finite conductivity, a relative

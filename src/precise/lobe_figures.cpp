@@ -82,8 +82,7 @@ void elevationPattern(const Solver& solver, int count, std::vector<double>& gain
         gains.push_back(gainAtElevation(solver, count > 1 ? 90.0 * i / (count - 1) : 0));
 }
 
-void azimuthPattern(const Solver& solver, double elevation, int count,
-                    std::vector<double>& gains) {
+void azimuthPattern(const Solver& solver, double elevation, int count, std::vector<double>& gains) {
     gains.clear();
     for (int i = 0; i < count; ++i)
         gains.push_back(gainAt(solver, elevation, 360.0 * i / count));

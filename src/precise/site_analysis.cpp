@@ -186,7 +186,8 @@ Found searchPair(SiteAnalysis& analysis, const WireGeometry& beam, StackKind kin
         }
     if (best < 0) return {};
     cause = {};
-    double a = from + std::max(0, best - 1) * step, b = from + std::min(kSamples - 1, best + 1) * step;
+    double a = from + std::max(0, best - 1) * step,
+           b = from + std::min(kSamples - 1, best + 1) * step;
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     double c = b - ratio * (b - a), d = a + ratio * (b - a);
     double gc = gainAt(c), gd = gainAt(d);
@@ -224,7 +225,8 @@ StackSpacing bestStackSpacing(SiteAnalysis& analysis, const WireGeometry& beam, 
         result.ruleHorizontal = ruleOfThumb(wavelength, azimuthBeamwidth(analysis.solver(), 0));
     std::string_view cause;
     if (high) {
-        result.vertical = searchPair(analysis, beam, StackKind::twoHigh, result.ruleVertical, cause).spacing;
+        result.vertical =
+            searchPair(analysis, beam, StackKind::twoHigh, result.ruleVertical, cause).spacing;
         if (!cause.empty() || result.vertical == 0) {
             result.cause = cause.empty() ? "no stacking distance could be analysed" : cause;
             return result;

@@ -58,7 +58,7 @@ class SiteAnalysis {
 struct StackSpacing {
     Status status = Status::badGeometry;
     std::string_view cause;
-    double vertical = 0, horizontal = 0;  // m, the best found (0 where the kind has none)
+    double vertical = 0, horizontal = 0;          // m, the best found (0 where the kind has none)
     double ruleVertical = 0, ruleHorizontal = 0;  // m, from the single beam's beamwidths
     double gain = 0;                              // dBi, the stack's at the best spacing
 };

@@ -151,9 +151,9 @@ TEST(GroundAgreement, StackOfTwoMatchesNec2c) {
             "12 el 144.2 x2 %-4s best %.3f wl (rule %.3f wl): gain %.2f nec2c %.2f (single %.2f) "
             "feeds %.2f%+.2fj / %.2f%+.2fj nec2c %.2f%+.2fj / %.2f%+.2fj\n",
             kind == StackKind::twoHigh ? "high" : "wide", spacing, rule, f.lobe.gain, necGain,
-            single, f.feedImpedance[0].real(), f.feedImpedance[0].imag(),
-            f.feedImpedance[1].real(), f.feedImpedance[1].imag(), nec.resistances[0],
-            nec.reactances[0], nec.resistances[1], nec.reactances[1]);
+            single, f.feedImpedance[0].real(), f.feedImpedance[0].imag(), f.feedImpedance[1].real(),
+            f.feedImpedance[1].imag(), nec.resistances[0], nec.reactances[0], nec.resistances[1],
+            nec.reactances[1]);
         EXPECT_NEAR(f.lobe.gain, necGain, 0.2);
         EXPECT_NEAR(best.gain, f.lobe.gain, 1e-9);
         EXPECT_GT(f.lobe.gain, single + 2);
@@ -165,13 +165,15 @@ TEST(GroundAgreement, StackOfTwoMatchesNec2c) {
         }
     }
     const Ground average{GroundKind::real, 0.005, 13};
-    const SiteFigures& f = site.analyse(beam, average, 4 * lambda, {StackKind::twoHigh, 1.2 * lambda, 0});
+    const SiteFigures& f =
+        site.analyse(beam, average, 4 * lambda, {StackKind::twoHigh, 1.2 * lambda, 0});
     ASSERT_EQ(f.status, Status::solved) << f.cause;
     const auto nec = necOver(site.geometry(), average, folder);
     const auto lobe = test::necLobe(nec.pattern, 0);
-    std::printf("12 el 144.2 x2 high over average ground at 4 wl: take-off %.2f nec2c %.2f, gain "
-                "%.2f nec2c %.2f\n",
-                f.lobe.takeOff, lobe.takeOff, f.lobe.gain, lobe.gain);
+    std::printf(
+        "12 el 144.2 x2 high over average ground at 4 wl: take-off %.2f nec2c %.2f, gain "
+        "%.2f nec2c %.2f\n",
+        f.lobe.takeOff, lobe.takeOff, f.lobe.gain, lobe.gain);
     EXPECT_NEAR(f.lobe.takeOff, lobe.takeOff, 1.0);
     EXPECT_NEAR(f.lobe.gain, lobe.gain, 0.3);
 }

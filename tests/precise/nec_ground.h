@@ -28,8 +28,7 @@ inline std::string groundDeck(std::string deck, const Ground& ground, double ste
     deck.erase(rp, deck.find('\n', rp) + 1 - rp);
     const double start = 90 - step * steps;
     deck.insert(rp, "RP 0 " + std::to_string(steps + 1) + " 2 1000 " + std::to_string(start) +
-                        " 0 " + std::to_string(step) + " 180\n" +
-                        "RP 0 1 5 1000 70 30 0 30\n");
+                        " 0 " + std::to_string(step) + " 180\n" + "RP 0 1 5 1000 70 30 0 30\n");
     return deck;
 }
 

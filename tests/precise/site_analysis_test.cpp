@@ -156,7 +156,8 @@ TEST(SiteAnalysis, StackBeamsTakeEqualPowerInPhase) {
     const double p1 = std::norm(i1) * f.feedImpedance[1].real();
     EXPECT_NEAR(p0 / p1, 1, 1e-9);
     // Four beams in free space are alike by symmetry.
-    const SiteFigures& q = site.analyse(beam, {}, 0, {StackKind::fourSquare, 0.6 * lambda, 1.0 * lambda});
+    const SiteFigures& q =
+        site.analyse(beam, {}, 0, {StackKind::fourSquare, 0.6 * lambda, 1.0 * lambda});
     ASSERT_EQ(q.status, Status::solved) << q.cause;
     for (int i = 1; i < 4; ++i)
         EXPECT_NEAR(std::abs(q.feedImpedance[i] - q.feedImpedance[0]), 0, 1e-4);
