@@ -135,7 +135,15 @@ TEST(SiteAnalysis, HighAbovePerfectGroundTheImageTheoryHolds) {
     EXPECT_NEAR(f.lobe.takeOff, std::asin(1.0 / 32) * 180 / std::numbers::pi, 0.05);
     std::vector<double> pattern;
     elevationPattern(site.solver(), 91, pattern);
+    ASSERT_EQ(pattern.size(), 91u);
     EXPECT_EQ(pattern.front(), kFloorDbi);  // the horizon
+    EXPECT_NEAR(pattern[2], gainAtElevation(site.solver(), 2), 1e-12);
+    // Around the beam at the take-off angle: the lobe ahead, the F/B behind.
+    azimuthPattern(site.solver(), f.lobe.takeOff, 8, pattern);
+    ASSERT_EQ(pattern.size(), 8u);
+    EXPECT_NEAR(pattern[0], f.lobe.gain, 1e-9);
+    EXPECT_NEAR(pattern[4], f.lobe.gain - f.lobe.frontToBack, 1e-9);
+    EXPECT_NEAR(pattern[1], pattern[7], 1e-6);  // the beam is symmetric about its boom
 }
 
 // Over ground the two beams of a stack one above the other see different impedances;
