@@ -24,23 +24,20 @@
 #include "precise/nec_cards.h"
 #include "precise/precise_engine.h"
 #include "precise/site_analysis.h"
+#include "support/temp_folder.h"
 #include "yagi_recipes.h"
 
 namespace tvx::precise {
 namespace {
 
-struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "tvx_ground_nec";
-    Folder() { std::filesystem::create_directories(path); }
-    ~Folder() { std::filesystem::remove_all(path); }
-};
+// Each test has a folder of its own: the tests run side by side.
+using Folder = tvx::test::TempFolder;
 
 test::NecResult necOver(const WireGeometry& g, const Ground& ground, const Folder& folder) {
     NecDeckOptions options;
     options.longestSegment = 1.0 / 100;
-    if (!test::runNec(test::groundDeck(necCards(g, options), ground), folder.path / "deck"))
-        return {};
-    return test::readNecGround((folder.path / "deck.out").string());
+    if (!test::runNec(test::groundDeck(necCards(g, options), ground), folder / "deck")) return {};
+    return test::readNecGround((folder / "deck.out").string());
 }
 
 const char* groundName(const Ground& g) {
