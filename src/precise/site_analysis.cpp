@@ -129,8 +129,12 @@ const SiteFigures& SiteAnalysis::analyse(const WireGeometry& beam, const Ground&
         figures_.cause = solver_.solution().cause;
         return figures_;
     }
-    for (int i = 0; i < figures_.feeds; ++i)
+    bool feedsFinite = true;
+    for (int i = 0; i < figures_.feeds; ++i) {
         figures_.feedImpedance[i] = solver_.feedImpedance(i);
+        feedsFinite = feedsFinite && std::isfinite(figures_.feedImpedance[i].real()) &&
+                      std::isfinite(figures_.feedImpedance[i].imag());
+    }
     // Over ground, lobes sin(elevation) = lambda / (2 z) apart for the highest wire at z:
     // eight samples to each.
     double top = 0;
@@ -139,7 +143,7 @@ const SiteFigures& SiteAnalysis::analyse(const WireGeometry& beam, const Ground&
     const double lobes = std::asin(std::min(1.0, 299.792458 / beam.frequency / (2 * top)));
     figures_.lobe =
         lobeFigures(solver_, overGround, std::clamp(lobes * 180 / std::numbers::pi / 8, 0.01, 1.0));
-    const bool finite = std::isfinite(figures_.lobe.gain) &&
+    const bool finite = feedsFinite && std::isfinite(figures_.lobe.gain) &&
                         std::isfinite(figures_.lobe.frontToBack) &&
                         std::isfinite(figures_.lobe.beamwidth) && figures_.lobe.gain > kFloorDbi;
     if (!finite) {
