@@ -11,12 +11,15 @@
 // lobe's), and at
 // heights of half a wavelength or more the feed R and X within 5 % of |Z| over real
 // ground and within 1.5 ohms or 3 % over a perfect ground; a free-space stack's gain within
-// 0.2 dB.
+// 0.2 dB; a stack's feeds, driven in nec2c with the engine's voltages, within 1.5 ohms or
+// 3 %.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "analysis/test_designs.h"
 #include "nec_ground.h"
@@ -173,6 +176,57 @@ TEST(GroundAgreement, StackOfTwoMatchesNec2c) {
         f.lobe.takeOff, lobe.takeOff, f.lobe.gain, lobe.gain);
     EXPECT_NEAR(f.lobe.takeOff, lobe.takeOff, 1.0);
     EXPECT_NEAR(f.lobe.gain, lobe.gain, 0.3);
+}
+
+// Four 3-element beams two by two over a perfect ground: the feeds see different
+// impedances, so equal power in phase takes different voltages. nec2c is driven with the
+// same voltages (each EX card given the engine's complex voltage) and must find the same
+// four impedances and the same lobe.
+TEST(GroundAgreement, FourBeamsOverGroundFedAsTheEngineFeedsThem) {
+    if (!test::necInstalled()) GTEST_SKIP() << "nec2c is not installed";
+    const Folder folder;
+    PreciseEngine engine;
+    ASSERT_EQ(engine.analyse(tvx::test::threeElementDesign(), false).status, Status::solved);
+    SiteAnalysis site;
+    const Ground perfect{GroundKind::perfect, 0, 1};
+    const SiteFigures& f =
+        site.analyse(engine.geometry(), perfect, 10, {StackKind::fourSquare, 10, 14});
+    ASSERT_EQ(f.status, Status::solved) << f.cause;
+    NecDeckOptions options;
+    options.longestSegment = 1.0 / 100;
+    std::string deck = test::groundDeck(necCards(site.geometry(), options), perfect);
+    std::size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Complex v = f.feedImpedance[i] * site.solver().feedCurrent(i);
+        at = deck.find("EX 0 ", at);
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t end = deck.find('\n', at);
+        std::istringstream card(deck.substr(at, end - at));
+        std::string ex, type, tag, segment;
+        card >> ex >> type >> tag >> segment;
+        const std::string line = "EX 0 " + tag + " " + segment + " 0 " + std::to_string(v.real()) +
+                                 " " + std::to_string(v.imag());
+        deck.replace(at, end - at, line);
+        at += line.size();
+    }
+    ASSERT_TRUE(test::runNec(deck, folder / "deck"));
+    const auto nec = test::readNecGround((folder / "deck.out").string());
+    ASSERT_EQ(nec.resistances.size(), 4u);
+    const auto lobe = test::necLobe(nec.pattern, 0);
+    std::printf(
+        "3 el 14.2 x4 over perfect ground at 10 m: take-off %.2f nec2c %.2f, gain %.2f "
+        "nec2c %.2f\n",
+        f.lobe.takeOff, lobe.takeOff, f.lobe.gain, lobe.gain);
+    EXPECT_NEAR(f.lobe.takeOff, lobe.takeOff, 1.0);
+    EXPECT_NEAR(f.lobe.gain, lobe.gain, 0.3);
+    for (int i = 0; i < 4; ++i) {
+        const Complex z = f.feedImpedance[i];
+        std::printf("  feed %d: %.2f%+.2fj nec2c %.2f%+.2fj\n", i + 1, z.real(), z.imag(),
+                    nec.resistances[i], nec.reactances[i]);
+        EXPECT_NEAR(z.real(), nec.resistances[i],
+                    std::max(1.5, 0.03 * std::abs(nec.resistances[i])));
+        EXPECT_NEAR(z.imag(), nec.reactances[i], std::max(1.5, 0.03 * std::abs(nec.reactances[i])));
+    }
 }
 
 }  // namespace
