@@ -1,4 +1,5 @@
-// The precise engine's analysis of a 3- and a 17-element design, and nec2c on the same
+// The precise engine's analysis of a 3- and a 17-element design (also over ground and
+// stacked, at the end), and nec2c on the same
 // wires when it is installed: each nec2c benchmark also times the precise engine on its
 // design and reports the ratio (counter "ratio": nec2c time / precise time). nec2c runs
 // at the segmentation of the agreement tests (100 segments per wavelength) and at the
@@ -10,10 +11,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "../tests/precise/nec_ground.h"
 #include "../tests/precise/nec_run.h"
 #include "../tests/precise/yagi_recipes.h"
 #include "precise/nec_cards.h"
 #include "precise/precise_engine.h"
+#include "precise/site_analysis.h"
 
 namespace {
 
@@ -90,5 +93,83 @@ BENCHMARK(BM_Nec2c)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
+
+}  // namespace
+
+// A 17-element beam two wavelengths over average ground, alone and as two beams one
+// above the other 2.5 wavelengths apart: the analysis with its take-off angle, elevation
+// beamwidth, F/B and (for the stack) the equal-power feeding; and nec2c's GN 2 run of the
+// same wires with its elevation pattern (counter "ratio": nec2c time / precise time).
+namespace {
+
+const Ground kAverage{GroundKind::real, 0.005, 13};
+
+StackLayout siteLayout(int beams) {
+    const double lambda = test::wavelengthOf(144.2);
+    return beams == 1 ? StackLayout{} : StackLayout{StackKind::twoHigh, 2.5 * lambda, 0};
+}
+
+void BM_PreciseSite(benchmark::State& state) {
+    PreciseEngine engine;
+    engine.analyse(benchDesign(17), false);
+    const WireGeometry beam = engine.geometry();
+    const StackLayout layout = siteLayout(static_cast<int>(state.range(0)));
+    const double height = 2 * test::wavelengthOf(144.2);
+    SiteAnalysis site;
+    site.analyse(beam, kAverage, height, layout);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(site.analyse(beam, kAverage, height, layout).lobe.gain);
+}
+BENCHMARK(BM_PreciseSite)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+double siteSeconds(const WireGeometry& beam, const StackLayout& layout, double height) {
+    SiteAnalysis site;
+    site.analyse(beam, kAverage, height, layout);
+    std::vector<double> times;
+    for (int i = 0; i < 11; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(site.analyse(beam, kAverage, height, layout).lobe.gain);
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + 5, times.end());
+    return times[5];
+}
+
+// state.range(1): segments per wavelength of the deck.
+void BM_Nec2cGround(benchmark::State& state) {
+    if (!test::necInstalled()) {
+        state.SkipWithError("nec2c is not installed");
+        return;
+    }
+    PreciseEngine engine;
+    engine.analyse(benchDesign(17), false);
+    const WireGeometry beam = engine.geometry();
+    const StackLayout layout = siteLayout(static_cast<int>(state.range(0)));
+    const double height = 2 * test::wavelengthOf(144.2);
+    SiteAnalysis site;
+    site.analyse(beam, kAverage, height, layout);
+    NecDeckOptions options;
+    options.longestSegment = 1.0 / static_cast<double>(state.range(1));
+    const std::string deck = test::groundDeck(necCards(site.geometry(), options), kAverage);
+    const auto stem = std::filesystem::temp_directory_path() / "tvx_bench_precise_ground";
+    const double precise = siteSeconds(beam, layout, height);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(test::runNec(deck, stem));
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["precise_ms"] = precise * 1e3;
+    state.counters["ratio"] = total / static_cast<double>(state.iterations()) / precise;
+}
+BENCHMARK(BM_Nec2cGround)
+    ->Args({1, 45})
+    ->Args({1, 100})
+    ->Args({2, 45})
+    ->Args({2, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 }  // namespace

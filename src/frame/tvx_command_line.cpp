@@ -10,6 +10,7 @@
 #include "frame/pattern_command.h"
 #include "frame/plot_command.h"
 #include "frame/report_command.h"
+#include "frame/site_command.h"
 #include "frame/start_up.h"
 #include "frame/sweep_command.h"
 #include "frame/tvx_program.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr const char* kSynopsis =
     "Usage: tvx [C]\n"
     "       tvx --analyze [--model designer|precise] FILE.ANT...\n"
+    "       tvx --analyze [--height H --ground G] [--stack 2v|2h|4\n"
+    "                     [--stack-spacing S]] [--feet] FILE.ANT...\n"
     "       tvx --pattern FILE.ANT [--csv]\n"
     "       tvx --sweep FILE.ANT [--csv | --touchstone] [--z0 OHMS]\n"
     "                  [--points N --span PERCENT]\n"
@@ -49,6 +52,11 @@ constexpr const char* kDescription =
     "Examples:\n"
     "  tvx --analyze 3EL.ANT 5EL.ANT          gain, F/B and impedance as JSON lines\n"
     "  tvx --analyze --model precise 3EL.ANT  the same by the precise model\n"
+    "  tvx --analyze --height 15 --ground average 3EL.ANT\n"
+    "                                         take-off angle, gain 15 m over ground\n"
+    "                                         (G: perfect, very-good, average, poor,\n"
+    "                                         sea, fresh or SIGMA,EPSILON)\n"
+    "  tvx --analyze --stack 2v 12EL.ANT      two beams stacked at the best spacing\n"
     "  tvx --pattern 3EL.ANT --csv            the radiation pattern, degree by degree\n"
     "  tvx --sweep 3EL.ANT --touchstone       the F6 sweep as a Touchstone file\n"
     "  tvx --report 3EL.ANT                   the dimension sheet\n"
@@ -77,13 +85,20 @@ std::optional<std::string> strayDesignerArgument(const std::vector<std::string>&
     return std::nullopt;
 }
 
-// tvx --analyze [--model designer|precise] FILE.ANT...
+// tvx --analyze [--model designer|precise] [site options] FILE.ANT...
 int analyzeCommand(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
     std::vector<std::string> files;
     AnalysisModel model = AnalysisModel::designer;
     bool modelGiven = false;
+    SiteRequest site;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
+        std::string fault;
+        if (takeSiteOption(arguments, i, site, fault)) {
+            if (fault.empty()) continue;
+            err << "tvx: " << fault << "\n" << refusalUsage();
+            return 2;
+        }
         if (arguments[i] != "--model") {
             files.push_back(arguments[i]);
             continue;
@@ -102,6 +117,17 @@ int analyzeCommand(const std::vector<std::string>& arguments, std::ostream& out,
     if (files.empty()) {
         err << "tvx: --analyze needs at least one design file\n" << refusalUsage();
         return 2;
+    }
+    if (site.any()) {
+        // Ground and stacks exist only in the precise model.
+        std::string fault = siteRequestFault(site);
+        if (fault.empty() && modelGiven && model != AnalysisModel::precise)
+            fault = "--height, --ground and --stack need the precise model";
+        if (!fault.empty()) {
+            err << "tvx: " << fault << "\n" << refusalUsage();
+            return 2;
+        }
+        return analyseSiteFiles(files, site, out, err);
     }
     return analyseFiles(files, out, model);
 }

@@ -101,16 +101,18 @@ void Solver::describe(const WireGeometry& g) {
 // and -(cot kh1 + cot kh2) at its own (the centre basis: -cot kh at node 0, whose
 // mirrored wave counts twice). Testing with the basis on the half and doubling gives
 // Z(m,n) = j60 sum_c q(n,c) S(m,c), S the test integrals of basis m against F_c.
-void Solver::fillBlock(int p, int q) {
+//
+// `rho` is the distance between the axes of the two wires (or of wire p and the image of
+// q), and the block is added to the matrix times `weight` (an image's factor).
+void Solver::fillBlock(int p, int q, double rho, Complex weight) {
     const HalfWire& tp = half_[p];
     const HalfWire& sq = half_[q];
     const int nodes = sq.segments + 1;
-    const double rho = axisDistance(tp.x, tp.z, sq.x, sq.z);
     for (int j = 0; j < tp.segments; ++j) {
         const TestSegment& t = tests_[tp.firstSegment + j];
-        // On a wire's own surface; another wire's axis is never nearer than that.
-        const double r =
-            p == q ? radius_[tp.firstSegment + j] : std::max(rho, radius_[tp.firstSegment + j]);
+        // On a wire's own surface (rho is 0 for its own block and for wires in line);
+        // another wire's axis is never nearer than that.
+        const double r = std::max(rho, radius_[tp.firstSegment + j]);
         for (int c = 0; c < nodes; ++c) {
             Complex up = 0, down = 0;
             if (even_)
@@ -121,7 +123,7 @@ void Solver::fillBlock(int p, int q) {
             fall_[j * nodes + c] = down;
         }
     }
-    const Complex factor(0, even_ ? 2 * kNodeWave : kNodeWave);
+    const Complex factor = times(Complex(0, even_ ? 2 * kNodeWave : kNodeWave), weight);
     const int n = unknowns_;
     for (int m = tp.firstBasis; m < tp.segments; ++m) {
         for (int b = sq.firstBasis; b < sq.segments; ++b) {
@@ -146,13 +148,14 @@ void Solver::fillBlock(int p, int q) {
             const Complex z = times(factor, sum);
             const int row = tp.firstUnknown + m - tp.firstBasis;
             const int col = sq.firstUnknown + b - sq.firstBasis;
-            // Only the lower triangle is read; a wire's own block is made symmetric.
+            // Only the lower triangle is read; a wire's own block is made symmetric. The
+            // matrix starts at 0, so every entry is added to (an image's block later).
             if (p != q)
-                matrix_[col * n + row] = z;
-            else if (row >= col)
-                matrix_[row * n + col] = row == col ? z : matrix_[row * n + col] + z * 0.5;
+                matrix_[col * n + row] += z;
+            else if (row == col)
+                matrix_[row * n + col] += z;
             else
-                matrix_[col * n + row] = z * 0.5;
+                matrix_[std::max(row, col) * n + std::min(row, col)] += z * 0.5;
         }
     }
 }
@@ -160,9 +163,16 @@ void Solver::fillBlock(int p, int q) {
 void Solver::fillMatrix() {
     const int n = unknowns_;
     std::fill(matrix_.begin(), matrix_.begin() + n * n, Complex{});
-    for (int p = 0; p < static_cast<int>(half_.size()); ++p)
-        for (int q = p; q < static_cast<int>(half_.size()); ++q)
-            fillBlock(p, q);
+    const int wires = static_cast<int>(half_.size());
+    for (int p = 0; p < wires; ++p)
+        for (int q = p; q < wires; ++q)
+            fillBlock(p, q, axisDistance(half_[p].x, half_[p].z, half_[q].x, half_[q].z), 1.0);
+    if (image_ == Complex{}) return;
+    // The image of wire q lies at -z and carries image_ times its current; wire p's
+    // reaction with it equals q's with p's image, so the matrix stays symmetric.
+    for (int p = 0; p < wires; ++p)
+        for (int q = p; q < wires; ++q)
+            fillBlock(p, q, axisDistance(half_[p].x, half_[p].z, half_[q].x, -half_[q].z), image_);
 }
 
 int Solver::unknownOfCentre(int wire) const {
@@ -170,14 +180,18 @@ int Solver::unknownOfCentre(int wire) const {
     return h.firstUnknown + h.centre - h.firstBasis;
 }
 
-bool Solver::solveCurrents(const WireGeometry& g) {
+bool Solver::factorise() {
     const auto used = static_cast<std::size_t>(unknowns_) * unknowns_;
-    if (!factoriseLdlt(std::span(matrix_).first(used), std::span(work_).first(used), unknowns_))
-        return false;
+    return factoriseLdlt(std::span(matrix_).first(used), std::span(work_).first(used), unknowns_);
+}
+
+// The currents for the feeds' voltages in feedVoltage_, on the factorised matrix.
+void Solver::excite(const WireGeometry& g) {
     std::vector<Complex>& x = currents_;  // first the unknowns, then spread to the nodes
     std::fill(x.begin(), x.end(), Complex{});
-    for (const Feed& f : g.feeds) {
-        const double v = f.foldPartner < 0 ? f.voltage : f.voltage / 2;
+    for (std::size_t i = 0; i < g.feeds.size(); ++i) {
+        const Feed& f = g.feeds[i];
+        const Complex v = f.foldPartner < 0 ? feedVoltage_[i] : feedVoltage_[i] / 2.0;
         x[unknownOfCentre(f.wire)] += v;
         if (f.foldPartner >= 0) x[unknownOfCentre(f.foldPartner)] += v;
     }
@@ -191,7 +205,6 @@ bool Solver::solveCurrents(const WireGeometry& g) {
             x[h.firstNode + i] = x[h.firstUnknown + i - h.firstBasis];
         if (h.firstBasis > 0) x[h.firstNode] = 0;
     }
-    return true;
 }
 
 // The transmission-line mode of each folded feed: the two conductors as a line shorted
@@ -199,8 +212,9 @@ bool Solver::solveCurrents(const WireGeometry& g) {
 // stubs; its currents are equal and opposite on the conductors.
 void Solver::finish(const WireGeometry& g) {
     feedCurrent_.clear();
-    feedVoltage_.clear();
-    for (const Feed& f : g.feeds) {
+    for (std::size_t fi = 0; fi < g.feeds.size(); ++fi) {
+        const Feed& f = g.feeds[fi];
+        const Complex voltage = feedVoltage_[fi];
         const HalfWire& a = half_[f.wire];
         const int centre = a.firstNode + a.centre;
         if (f.foldPartner >= 0) {
@@ -213,8 +227,8 @@ void Solver::finish(const WireGeometry& g) {
             const Wire& w = g.wires[f.wire];
             const double stub = (w.end.y - w.start.y) / 2;
             // I(y) = V cos k(l - |y|) / (2j Z0 sin kl) along a stub of length l.
-            const Complex scale =
-                Complex(0, -1) * f.voltage / (2 * lineImpedance * std::sin(k_ * stub));
+            const Complex scale = Complex(voltage.imag(), -voltage.real()) /
+                                  (2 * lineImpedance * std::sin(k_ * stub));
             for (int i = 0; i <= a.segments; ++i) {
                 const double along = std::abs(nodeY_[a.firstNode + i] - nodeY_[centre]);
                 const Complex line = scale * std::cos(k_ * (stub - along));
@@ -223,16 +237,26 @@ void Solver::finish(const WireGeometry& g) {
             }
         }
         feedCurrent_.push_back(currents_[centre]);
-        feedVoltage_.push_back(f.voltage);
     }
 }
 
 const Solution& Solver::solve(const WireGeometry& g) {
+    return solve(g, Ground{});
+}
+
+const Solution& Solver::solve(const WireGeometry& g, const Ground& ground) {
     solution_ = Solution{};
     if (const auto fault = geometryFault(g); !fault.empty()) {
         solution_.cause = fault;
         return solution_;
     }
+    if (const auto fault = groundFault(ground, g); !fault.empty()) {
+        solution_.cause = fault;
+        return solution_;
+    }
+    ground_ = ground;
+    frequency_ = g.frequency;
+    image_ = imageFactor(ground, g.frequency);
     k_ = 2 * std::numbers::pi * g.frequency / kLightSpeed;
     even_ = useSymmetry_ && mirrorSymmetric(g);
     describe(g);
@@ -247,27 +271,45 @@ const Solution& Solver::solve(const WireGeometry& g) {
     if (work_.size() < matrix_.size()) work_.resize(matrix_.size());
     if (currents_.size() < nodeY_.size()) currents_.resize(nodeY_.size());
     fillMatrix();
-    if (!solveCurrents(g)) {
+    if (!factorise()) {
         solution_.status = Status::singular;
         solution_.cause = "the moment matrix is singular";
         return solution_;
     }
+    feedVoltage_.clear();
+    for (const Feed& f : g.feeds)
+        feedVoltage_.push_back(f.voltage);
+    excite(g);
     finish(g);
+    summarise();
+    return solution_;
+}
+
+void Solver::drive(const WireGeometry& g, std::span<const Complex> voltages) {
+    feedVoltage_.assign(voltages.begin(), voltages.end());
+    excite(g);
+    finish(g);
+    summarise();
+}
+
+void Solver::summarise() {
     solution_.feedImpedance = feedImpedance(0);
-    const double forward = gainDbi(std::numbers::pi / 2, 0);
-    const double back = gainDbi(std::numbers::pi / 2, std::numbers::pi);
-    solution_.forwardGain = forward;
-    solution_.frontToBack = forward - back;
-    const bool finite = std::isfinite(solution_.feedImpedance.real()) &&
-                        std::isfinite(solution_.feedImpedance.imag()) && std::isfinite(forward) &&
-                        std::isfinite(back) && inputPower() > 0;
+    bool finite = std::isfinite(solution_.feedImpedance.real()) &&
+                  std::isfinite(solution_.feedImpedance.imag()) && inputPower() > 0;
+    if (ground_.kind == GroundKind::freeSpace) {
+        const double forward = gainDbi(std::numbers::pi / 2, 0);
+        const double back = gainDbi(std::numbers::pi / 2, std::numbers::pi);
+        solution_.forwardGain = forward;
+        solution_.frontToBack = forward - back;
+        finite = finite && std::isfinite(forward) && std::isfinite(back);
+    }
     if (!finite) {
         solution_.status = Status::notFinite;
         solution_.cause = "the solution is not finite";
-        return solution_;
+        return;
     }
     solution_.status = Status::solved;
-    return solution_;
+    solution_.cause = {};
 }
 
 Complex Solver::feedImpedance(int feed) const {
@@ -283,11 +325,12 @@ double Solver::inputPower() const {
 
 // N_y: the currents weighted by the phase of each point towards the direction; each
 // wire's even current gives 2 * integral over its half of I(y) cos(k beta y).
-Complex Solver::radiationVector(double theta, double phi) const {
+Complex Solver::radiationVector(double theta, double phi, Complex* mirror) const {
     const double alpha = std::sin(theta) * std::cos(phi);
     const double beta = std::sin(theta) * std::sin(phi);
     const double gamma = std::cos(theta);
     Complex n;
+    if (mirror) *mirror = 0;
     for (const HalfWire& h : half_) {
         Complex wire;
         for (int j = 0; j < h.segments; ++j) {
@@ -303,16 +346,31 @@ Complex Solver::radiationVector(double theta, double phi) const {
         }
         const double phase = k_ * (alpha * h.x + gamma * h.z);
         n += times(wire, Complex(std::cos(phase), std::sin(phase)));
+        if (mirror) {
+            const double image = k_ * (alpha * h.x - gamma * h.z);
+            *mirror += times(wire, Complex(std::cos(image), std::sin(image)));
+        }
     }
     return n;
 }
 
 FarField Solver::farField(double theta, double phi) const {
-    const Complex n = radiationVector(theta, phi);
     const double scale =
         std::sqrt(kWaveImpedance * k_ * k_ / (8 * std::numbers::pi * inputPower()));
-    const Complex e = Complex(0, -scale) * n;
-    return {e * (std::cos(theta) * std::sin(phi)), e * std::cos(phi)};
+    if (ground_.kind == GroundKind::freeSpace) {
+        const Complex e = Complex(0, -scale) * radiationVector(theta, phi);
+        return {e * (std::cos(theta) * std::sin(phi)), e * std::cos(phi)};
+    }
+    if (theta > std::numbers::pi / 2) return {};
+    // The wave reflected at the specular point is the wave of the wires' mirror images,
+    // each polarisation weighted by its reflection coefficient at this elevation; a
+    // perfect ground's (-1 and +1) make it the field of the reversed images.
+    Complex mirror;
+    const Complex direct = radiationVector(theta, phi, &mirror);
+    const Reflection r = fresnel(ground_, frequency_, std::numbers::pi / 2 - theta);
+    const Complex e(0, -scale);
+    return {e * (direct - r.vertical * mirror) * (std::cos(theta) * std::sin(phi)),
+            e * (direct + r.horizontal * mirror) * std::cos(phi)};
 }
 
 double Solver::gainDbi(double theta, double phi) const {

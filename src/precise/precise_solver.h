@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "precise/ground.h"
 #include "precise/segment_integrals.h"
 #include "precise/wire_geometry.h"
 
@@ -48,12 +49,24 @@ class Solver {
     explicit Solver(bool useSymmetry = true) : useSymmetry_(useSymmetry) {}
 
     const Solution& solve(const WireGeometry& geometry);
+    // Over a ground (the plane z = 0, every wire above it): the images of the wires join
+    // the moment solution (see ground.h) and the far field adds the reflected wave. The
+    // solution's forward gain and front-to-back ratio are then 0: towards the horizon the
+    // field over ground vanishes, so those figures are taken at the take-off angle (see
+    // ground_analysis.h).
+    const Solution& solve(const WireGeometry& geometry, const Ground& ground);
+    // Drives the feeds of the geometry just solved with these voltages (one per feed,
+    // any phases) on the factorised matrix: the currents, far field and feed impedances
+    // follow. The geometry must be the one solved.
+    void drive(const WireGeometry& geometry, std::span<const Complex> voltages);
     const Solution& solution() const { return solution_; }
 
-    // Valid after a solved geometry. Angles in radians: theta from +z, phi from +x.
+    // Valid after a solved geometry. Angles in radians: theta from +z, phi from +x. Over
+    // a ground, 0 below the horizon.
     FarField farField(double theta, double phi) const;
     double gainDbi(double theta, double phi) const;
     Complex feedImpedance(int feed) const;
+    Complex feedCurrent(int feed) const { return feedCurrent_[feed]; }
     // Currents (A for the feeds' voltages) at the nodes of wire w: solved on the even
     // mode, from its centre to its tip (the other half mirrors them), else from its start
     // to its end. The currents at free ends are 0.
@@ -73,13 +86,17 @@ class Solver {
     };
 
     void describe(const WireGeometry& g);
-    void fillBlock(int p, int q);
+    void fillBlock(int p, int q, double rho, Complex weight);
     void fillMatrix();
     int unknownOfCentre(int wire) const;
-    bool solveCurrents(const WireGeometry& g);
+    bool factorise();
+    void excite(const WireGeometry& g);
     void finish(const WireGeometry& g);
+    void summarise();
     double inputPower() const;
-    Complex radiationVector(double theta, double phi) const;
+    // The radiation vector of the wires, and with `mirror` that of their mirror images
+    // in z = 0 carrying the same currents.
+    Complex radiationVector(double theta, double phi, Complex* mirror = nullptr) const;
 
     bool useSymmetry_ = true;
     bool even_ = true;
@@ -97,6 +114,9 @@ class Solver {
     std::vector<Complex> feedCurrent_;
     std::vector<Complex> feedVoltage_;
     int unknowns_ = 0;
+    Ground ground_;
+    Complex image_;  // the image currents' factor; 0 in free space
+    double frequency_ = 0;
     Solution solution_;
 };
 
