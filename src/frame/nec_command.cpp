@@ -20,16 +20,22 @@ namespace tvx {
 
 namespace {
 
-constexpr const char* kNecUsage = "Usage: tvx --nec FILE.ANT [--segments N]\n";
+constexpr const char* kNecUsage = "Usage: tvx --nec FILE.ANT [--segments N] [--stepped]\n";
 constexpr const char* kCrosscheckUsage =
-    "Usage: tvx --crosscheck FILE.ANT [--segments N] [--json]\n";
+    "Usage: tvx --crosscheck FILE.ANT [--segments N] [--stepped] [--json]\n";
 // nec2c needs well under a second for the largest design; a run this long has hung.
 constexpr std::chrono::seconds kNecTimeLimit{120};
 
 struct NecArguments {
     std::string file;
-    int segments = kDefaultNecSegments;
+    NecDeckOptions deck;
     bool json = false;
+};
+
+// Why no deck: a line of the JSON error object, or a count the design cannot take.
+struct DeckFailure {
+    std::string errorObject;
+    std::string refusedCount;  // the reason, when the command line asked too many segments
 };
 
 // A whole number written in decimal digits, or nothing.
@@ -56,7 +62,9 @@ std::string parseArguments(const std::vector<std::string>& arguments, bool takes
             if (!count) return "--segments needs a whole number, not " + arguments[i];
             const std::string fault = necSegmentCountFault(*count);
             if (!fault.empty()) return fault + " (not " + arguments[i] + ")";
-            parsed.segments = *count;
+            parsed.deck.segments = *count;
+        } else if (argument == "--stepped") {
+            parsed.deck.steppedSections = true;
         } else if (takesJson && argument == "--json") {
             if (std::exchange(parsed.json, true)) return repeatedOption(argument);
         } else if (argument.size() > 1 && argument[0] == '-') {
@@ -70,15 +78,19 @@ std::string parseArguments(const std::vector<std::string>& arguments, bool takes
     return parsed.file.empty() ? "a design file is needed" : "";
 }
 
-// The analysed design and its deck; nothing, with the error object in `error`.
+// The analysed design and its deck; nothing, with the reason in `failure`.
 std::optional<NecDeck> deckOf(const NecArguments& arguments, std::unique_ptr<Tvx>& tvx,
-                              std::string& error) {
-    tvx = loadAnalysedDesign(arguments.file, error);
+                              DeckFailure& failure) {
+    tvx = loadAnalysedDesign(arguments.file, failure.errorObject);
     if (!tvx) return std::nullopt;
-    std::string fault;
-    auto deck = necDeck(tvx->design, tvx->state.fileName + ".ANT", arguments.segments, fault);
-    if (!deck) error = errorLine(arguments.file, "no NEC-2 deck: " + fault);
-    return deck;
+    NecDeckFault fault;
+    auto deck = necDeck(tvx->design, tvx->state.fileName + ".ANT", arguments.deck, fault);
+    if (deck) return deck;
+    if (fault.largestSegments != 0)
+        failure.refusedCount = fault.reason;
+    else
+        failure.errorObject = errorLine(arguments.file, "no NEC-2 deck: " + fault.reason);
+    return std::nullopt;
 }
 
 // The last few lines of nec2c's own messages, for a failure report.
@@ -137,6 +149,12 @@ std::string resultsJson(const Results& r) {
            ",\"feedReactance\":" + jsonNumber(r.feedReactance) + "}";
 }
 
+std::string deckJson(const NecDeck& deck) {
+    return "{\"segments\":" + std::to_string(deck.segments) +
+           ",\"shortestSegmentRadii\":" + jsonNumber(deck.shortestSegmentRadii) +
+           ",\"extendedKernel\":" + (deck.extendedKernel ? "true" : "false") + "}";
+}
+
 std::string comparisonRow(const char* label, float designer, float nec) {
     char line[100];
     std::snprintf(line, sizeof line, "%-22s%10.2f%10.2f%+12.2f\n", label,
@@ -151,7 +169,11 @@ std::string comparisonText(const Tvx& tvx, const NecDeck& deck, const Results& n
     std::snprintf(heading, sizeof heading, "%s.ANT at %g MHz, %d elements, %d segments each\n",
                   tvx.state.fileName.c_str(), static_cast<double>(tvx.design.frequency),
                   static_cast<int>(tvx.design.elementCount), deck.segments);
-    return std::string(heading) + "\n" +
+    char kernel[160];
+    std::snprintf(kernel, sizeof kernel, "Shortest segment %.1f radii long: NEC-2's %s kernel\n",
+                  deck.shortestSegmentRadii,
+                  deck.extendedKernel ? "extended thin-wire (EK)" : "thin-wire");
+    return std::string(heading) + kernel + "\n" +
            "                             TVX     NEC-2 NEC-2 - TVX\n" +
            comparisonRow("Forward gain (dBi)", own.forwardGain, nec.forwardGain) +
            comparisonRow("F/B ratio (dB)", own.frontToBack, nec.frontToBack) +
@@ -171,10 +193,14 @@ int necCommand(const std::vector<std::string>& arguments, std::ostream& out, std
         return kUsageStatus;
     }
     std::unique_ptr<Tvx> tvx;
-    std::string error;
-    const auto deck = deckOf(parsed, tvx, error);
+    DeckFailure failure;
+    const auto deck = deckOf(parsed, tvx, failure);
+    if (!deck && !failure.refusedCount.empty()) {
+        err << "tvx: --nec: " << failure.refusedCount << "\n" << kNecUsage;
+        return kUsageStatus;
+    }
     if (!deck) {
-        err << error << '\n';
+        err << failure.errorObject << '\n';
         return 1;
     }
     out << deck->text;
@@ -190,10 +216,14 @@ int crosscheckCommand(const std::vector<std::string>& arguments, std::ostream& o
         return kUsageStatus;
     }
     std::unique_ptr<Tvx> tvx;
-    std::string error;
-    const auto deck = deckOf(parsed, tvx, error);
+    DeckFailure failure;
+    const auto deck = deckOf(parsed, tvx, failure);
+    if (!deck && !failure.refusedCount.empty()) {
+        err << "tvx: --crosscheck: " << failure.refusedCount << "\n" << kCrosscheckUsage;
+        return kUsageStatus;
+    }
     if (!deck) {
-        out << error << '\n';
+        out << failure.errorObject << '\n';
         return 1;
     }
     const auto nec2c = findProgram("nec2c", searchPath);
@@ -212,7 +242,7 @@ int crosscheckCommand(const std::vector<std::string>& arguments, std::ostream& o
     }
     if (parsed.json) {
         out << "{\"file\":" << jsonString(parsed.file) << ",\"tvx\":" << resultsJson(tvx->results)
-            << ",\"nec2\":" << resultsJson(*nec) << "}\n";
+            << ",\"nec2\":" << resultsJson(*nec) << ",\"deck\":" << deckJson(*deck) << "}\n";
     } else {
         out << comparisonText(*tvx, *deck, *nec);
     }

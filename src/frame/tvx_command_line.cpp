@@ -33,8 +33,8 @@ constexpr const char* kSynopsis =
     "                  [--points N --span PERCENT]\n"
     "       tvx --report FILE.ANT [--feet]\n"
     "       tvx --plot KIND FILE.ANT -o PICTURE.png [switches]\n"
-    "       tvx --nec FILE.ANT [--segments N]\n"
-    "       tvx --crosscheck FILE.ANT [--segments N] [--json]\n"
+    "       tvx --nec FILE.ANT [--segments N] [--stepped]\n"
+    "       tvx --crosscheck FILE.ANT [--segments N] [--stepped] [--json]\n"
     "       tvx --help | --version\n";
 
 constexpr const char* kDescription =

@@ -66,6 +66,7 @@ class NecCommand : public ::testing::Test {
         folder_.write("3EL.ANT", test::kThreeElementFile);
         folder_.write("FOLD.ANT", test::kFoldedFile);
         folder_.write("TAPER.ANT", test::kTaperedFile);
+        folder_.write("THICK.ANT", test::kThickFile);
     }
     std::string file(const std::string& name) const { return (folder_ / name).string(); }
     test::TempFolder folder_;
@@ -107,6 +108,38 @@ TEST_F(NecCommand, Nec2cAcceptsFoldedAndTaperedDecks) {
     EXPECT_NEAR(jsonValue(tapered.out, "nec2", "forwardGain"),
                 jsonValue(tapered.out, "tvx", "forwardGain"), 1.0)
         << tapered.out;
+}
+
+// The thick design (elements a hundredth of a wavelength thick): 11 segments of 8 radii
+// in the thin-wire kernel and 43 of 2.06 radii in the extended kernel give the same
+// impedance within an ohm; the thin-wire kernel alone at 43 would move the reactance by
+// almost 5 ohms.
+TEST_F(NecCommand, ShortSegmentsKeepTheImpedanceWithTheExtendedKernel) {
+    const CommandRun coarse =
+        crosscheck({file("THICK.ANT"), "--json", "--segments", "11"}, systemPath());
+    const CommandRun fine =
+        crosscheck({file("THICK.ANT"), "--json", "--segments", "43"}, systemPath());
+    ASSERT_EQ(coarse.status, 0) << coarse.err << coarse.out;
+    ASSERT_EQ(fine.status, 0) << fine.err << fine.out;
+    EXPECT_NE(coarse.out.find("\"extendedKernel\":false"), std::string::npos) << coarse.out;
+    EXPECT_NE(fine.out.find("\"extendedKernel\":true"), std::string::npos) << fine.out;
+    for (const char* figure : {"feedResistance", "feedReactance"})
+        EXPECT_NEAR(jsonValue(fine.out, "nec2", figure), jsonValue(coarse.out, "nec2", figure), 1.0)
+            << figure << "\n"
+            << coarse.out << fine.out;
+    EXPECT_NEAR(jsonValue(fine.out, "deck", "shortestSegmentRadii"), 2.06, 0.01) << fine.out;
+}
+
+// nec2c accepts the stepped sections; the tubes, thinner than the equivalent element
+// towards the tips, give about the same beam.
+TEST_F(NecCommand, SteppedSectionsRunInNec2c) {
+    const CommandRun run = crosscheck({file("TAPER.ANT"), "--json", "--stepped"}, systemPath());
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_NEAR(jsonValue(run.out, "nec2", "forwardGain"), 7.6, 0.3) << run.out;
+    EXPECT_NEAR(jsonValue(run.out, "nec2", "feedResistance"), 35, 5) << run.out;
+    const CommandRun deck = nec({file("TAPER.ANT"), "--stepped"});
+    ASSERT_EQ(deck.status, 0) << deck.err;
+    EXPECT_NE(deck.out.find("stepped sections"), std::string::npos) << deck.out;
 }
 
 TEST_F(NecCommand, WithoutNec2cItSaysHowToInstallItWithStatusThree) {
@@ -168,6 +201,8 @@ TEST_F(NecCommand, BadCommandLinesAndDesignsAreRefused) {
         {{file("3EL.ANT"), "--segments"}, 2, "needs a number"},
         {{file("3EL.ANT"), "--frequency"}, 2, "unknown switch"},
         {{}, 2, "design file is needed"},
+        {{file("THICK.ANT"), "--segments", "201"}, 2, "at most 43 segments for this design"},
+        {{file("THICK.ANT"), "--segments", "45"}, 2, "shorter than the 2 radii"},
         {{file("NONE.ANT")}, 1, "no such file"},
         {{file("SAME.ANT")}, 1, "outside the range of the analysis"},
     };

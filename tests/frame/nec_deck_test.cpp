@@ -1,6 +1,6 @@
 // The NEC-2 deck of a design, read back card by card: geometry against the design's
-// dimensions worked out from the wavelength, the segment rules, the folded fed element,
-// the boom compensation and tapered elements.
+// dimensions worked out from the wavelength, the segment rules and NEC-2's kernels, the
+// folded fed element, the boom compensation and tapered elements, uniform or stepped.
 #include "frame/nec_deck.h"
 
 #include <gtest/gtest.h>
@@ -64,10 +64,10 @@ std::unique_ptr<Tvx> loaded(const test::TempFolder& folder, const std::string& n
     return tvx;
 }
 
-NecDeck deckOf(const Tvx& tvx, int segments = kDefaultNecSegments) {
-    std::string error;
-    const auto deck = necDeck(tvx.design, "3EL.ANT", segments, error);
-    EXPECT_TRUE(deck.has_value()) << error;
+NecDeck deckOf(const Tvx& tvx, int segments = kDefaultNecSegments, bool stepped = false) {
+    NecDeckFault fault;
+    const auto deck = necDeck(tvx.design, "3EL.ANT", {segments, stepped}, fault);
+    EXPECT_TRUE(deck.has_value()) << fault.reason;
     return deck.value_or(NecDeck{});
 }
 
@@ -212,6 +212,118 @@ TEST(NecDeck, BoomCompensationAndTaperAsTheAnalysisSeesThem) {
         EXPECT_GT(half, 0.9 * physicalHalf) << wires[e].text;
         EXPECT_NEAR(wires[e].numbers[8], 0.016, 1e-9) << wires[e].text;
     }
+}
+
+// The extended kernel below 8 radii, the ratio in the comments, and no count that makes
+// a segment shorter than 2 radii: the director of the thick design (0.3056 m, radius
+// 3.45 mm) takes at most 43 segments; with 11 they are 8.05 radii long.
+TEST(NecDeck, ShortSegmentsTakeTheExtendedKernelAndTooShortOnesAreRefused) {
+    test::TempFolder folder;
+    const auto tvx = loaded(folder, "THICK.ANT", test::kThickFile);
+    ASSERT_NE(tvx, nullptr);
+    struct Case {
+        int segments;
+        double radii;
+        bool extended;
+    };
+    for (const Case c : {Case{11, 8.05, false}, Case{21, 4.22, true}, Case{43, 2.06, true}}) {
+        const NecDeck deck = deckOf(*tvx, c.segments);
+        EXPECT_NEAR(deck.shortestSegmentRadii, c.radii, 0.01) << c.segments;
+        EXPECT_EQ(deck.extendedKernel, c.extended) << c.segments;
+        const std::vector<Card> cards = cardsOf(deck.text);
+        EXPECT_EQ(named(cards, "EK").size(), c.extended ? 1u : 0u) << deck.text;
+        if (c.extended) {
+            // Among the program cards, after the geometry and before the source.
+            EXPECT_EQ(named(cards, "EK")[0].numbers, std::vector<double>({0}));
+            EXPECT_LT(deck.text.find("GE 0"), deck.text.find("EK 0"));
+            EXPECT_LT(deck.text.find("EK 0"), deck.text.find("EX 0"));
+        }
+        std::ostringstream ratio;
+        ratio << "CM Shortest segment " << c.radii << " radii long";
+        EXPECT_NE(deck.text.find(ratio.str()), std::string::npos) << deck.text;
+    }
+    for (int refused : {45, 101, 201}) {
+        NecDeckFault fault;
+        EXPECT_FALSE(necDeck(tvx->design, "THICK.ANT", {refused, false}, fault)) << refused;
+        EXPECT_EQ(fault.largestSegments, 43) << refused;
+        EXPECT_NE(fault.reason.find("at most 43 segments"), std::string::npos) << fault.reason;
+    }
+    // The 25 mm design at 14.2 MHz: 21 segments of 35 radii keep the thin-wire kernel,
+    // 201 of 3.7 radii take the extended one.
+    const auto thin = loaded(folder, "3EL.ANT", kThreeElementFile);
+    ASSERT_NE(thin, nullptr);
+    EXPECT_FALSE(deckOf(*thin, 21).extendedKernel);
+    EXPECT_TRUE(deckOf(*thin, 201).extendedKernel);
+}
+
+// When even the fewest segments of a twentieth of a wavelength are under 2 radii, no
+// count helps: the design has no deck, and no count is offered.
+TEST(NecDeck, ElementsTooThickForAnyCountHaveNoDeck) {
+    test::TempFolder folder;
+    const auto tvx = loaded(folder, "FAT.ANT", test::kTooThickFile);
+    ASSERT_NE(tvx, nullptr);
+    NecDeckFault fault;
+    EXPECT_FALSE(necDeck(tvx->design, "FAT.ANT", {kMinNecSegments, false}, fault));
+    EXPECT_EQ(fault.largestSegments, 0);
+    EXPECT_NE(fault.reason.find("too thick"), std::string::npos) << fault.reason;
+}
+
+// Stepped sections: each element is its tubes end to end (32 mm across the boom, then
+// 25 and 19 mm on either side), the boom compensation of 1 cm comes off the tips, the
+// folded fed element's second conductor is stepped alike, and no segment is longer
+// than the uniform element's would be.
+TEST(NecDeck, SteppedSectionsAreTheTubesEndToEnd) {
+    test::TempFolder folder;
+    const auto tvx = loaded(folder, "TAPER.ANT", test::kTaperedFoldedBoomFile);
+    ASSERT_NE(tvx, nullptr);
+    const NecDeck deck = deckOf(*tvx, 21, true);
+    EXPECT_NE(deck.text.find("CM Tapered elements as their stepped sections"), std::string::npos)
+        << deck.text;
+    const std::vector<Card> wires = named(cardsOf(deck.text), "GW");
+    // Three centre wires, the folded conductor and its two end wires, then two wires
+    // per further section of the three elements and of the second conductor.
+    ASSERT_EQ(wires.size(), 3u + 3u + 4u * 4u) << deck.text;
+    const double tips[] = {1.78 - 0.005, 1.50 - 0.005, 1.15 - 0.005};
+    const double x[] = {0, 0.15 * kLambda, 0.30 * kLambda};
+    for (int e = 0; e < 3; ++e) {
+        expectElementWire(wires[e], e + 1, wires[e].numbers[1], x[e], 1.5, 0.016);
+        EXPECT_EQ(static_cast<int>(wires[e].numbers[1]) % 2, 1) << wires[e].text;
+    }
+    // The further sections, +y side then -y side: 25 mm from 1.5 to 3.5 m, 19 mm on to
+    // the tip.
+    const auto expectSection = [&](const Card& gw, double xAt, double z, double from, double to,
+                                   double radius) {
+        ASSERT_EQ(gw.numbers.size(), 9u);
+        const double expected[] = {xAt, from, z, xAt, to, z, radius};
+        for (int k = 0; k < 7; ++k)
+            EXPECT_NEAR(gw.numbers[2 + k], expected[k], 2e-6) << gw.text << " value " << k;
+    };
+    for (int e = 0; e < 3; ++e) {
+        const Card* section = &wires[6 + 4 * e];
+        expectSection(section[0], x[e], 0, 1.5, 3.5, 0.0125);
+        expectSection(section[1], x[e], 0, -1.5, -3.5, 0.0125);
+        expectSection(section[2], x[e], 0, 3.5, 3.5 + tips[e], 0.0095);
+        expectSection(section[3], x[e], 0, -3.5, -3.5 - tips[e], 0.0095);
+    }
+    expectSection(wires[3], x[1], 0.1, -1.5, 1.5, 0.016);
+    // The end wires rise from the fed conductor's tips to the second conductor's.
+    const std::vector<double> end = {x[1], -3.5 - tips[1], 0, x[1], -3.5 - tips[1], 0.1, 0.0095};
+    for (int k = 0; k < 7; ++k)
+        EXPECT_NEAR(wires[4].numbers[2 + k], end[k], 2e-6) << wires[4].text;
+    expectSection(wires[18], x[1], 0.1, 1.5, 3.5, 0.0125);
+    expectSection(wires[20], x[1], 0.1, 3.5, 3.5 + tips[1], 0.0095);
+    // Segments within the uniform element's: its length over 21.
+    for (const Card& gw : wires) {
+        const double length =
+            std::hypot(gw.numbers[5] - gw.numbers[2], gw.numbers[6] - gw.numbers[3],
+                       gw.numbers[7] - gw.numbers[4]);
+        EXPECT_LE(length / gw.numbers[1], 2 * (3.5 + 1.78) / 21 + 1e-6) << gw.text;
+    }
+    // The source on the middle segment of the fed element's centre wire.
+    EXPECT_EQ(deck.feedSegment, (static_cast<int>(wires[1].numbers[1]) + 1) / 2);
+    EXPECT_EQ(named(cardsOf(deck.text), "EX")[0].numbers[2], deck.feedSegment);
+    // Without the option the same design is its equivalent uniform elements.
+    EXPECT_EQ(named(cardsOf(deckOf(*tvx, 21).text), "GW").size(), 6u);
 }
 
 }  // namespace
