@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang clang-format pkg-config
   libncurses-dev libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev
-  console-setup-linux libgtest-dev libbenchmark-dev tmux nec2c groff-base
+  console-setup-linux libgtest-dev libbenchmark-dev tmux nec2c groff-base python3
 )
 
 missing=()

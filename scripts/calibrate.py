@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""The agreement of the designer's model with NEC-2 over a corpus of designs.
+
+Run through scripts/calibrate.sh. For each design file: the designer's figures and
+nec2c's (through `tvx --crosscheck --json`, at the segment count from which more
+segments change R and X by less than 0.3 ohm or 0.5 % and the gain by less than 0.02 dB;
+the decks take NEC-2's extended kernel where segments are short), and the frequency
+where the feed reactance crosses 0 in each model, found by a sweep (`tvx --sweep` for
+the designer, a frequency loop in the NEC-2 deck for nec2c). Then the differences,
+model minus NEC-2, per class of design.
+
+A further model is one more entry in MODELS: the switches that make `tvx --analyze` and
+`tvx --sweep` use it; its differences from NEC-2 then get their own columns.
+"""
+import argparse
+import concurrent.futures
+import json
+import math
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+SEGMENT_STEPS = [21, 31, 41, 61, 81, 101, 141, 201]
+FIGURES = [  # key, heading, unit, how the difference is taken
+    ("feedResistance", "Feed resistance R", "%", "relative"),
+    ("feedReactance", "Feed reactance X", "ohms", "absolute"),
+    ("forwardGain", "Forward gain", "dB", "absolute"),
+    ("frontToBack", "F/B ratio", "dB", "absolute"),
+    ("resonance", "Resonance (X = 0)", "%", "relative"),
+]
+
+
+def run(command):
+    return subprocess.run(command, capture_output=True, text=True)
+
+
+def json_line(text):
+    return json.loads(text.splitlines()[0])
+
+
+# ---- the designer's model -------------------------------------------------------------
+def designer_figures(tvx, design, model=()):
+    result = json_line(run([tvx, "--analyze", str(design), *model]).stdout)
+    if "error" in result:
+        raise RuntimeError(result["error"])
+    return result
+
+
+def designer_reactances(tvx, design, span_percent, points, model=()):
+    out = run([tvx, "--sweep", str(design), "--csv", "--points", str(points), "--span",
+               str(span_percent), *model]).stdout
+    rows = [line.split(",") for line in out.splitlines()[1:] if line]
+    return sorted((float(r[0]), float(r[4])) for r in rows)
+
+
+# ---- NEC-2 (nec2c) --------------------------------------------------------------------
+class Nec2:
+    def __init__(self, stepped):
+        self.stepped = stepped
+        self.segments = {}
+
+    def options(self):
+        return ["--stepped"] if self.stepped else []
+
+    def crosscheck(self, tvx, design, segments):
+        done = run([tvx, "--crosscheck", str(design), "--json", "--segments", str(segments)] +
+                   self.options())
+        if done.returncode == 2:  # segments too short against the radius
+            return None
+        if done.returncode != 0:
+            raise RuntimeError(done.stderr.strip() or done.stdout.strip())
+        return json_line(done.stdout)
+
+    def converged(self, tvx, design):
+        """The cross-check at the segment count where NEC-2 has converged."""
+        previous = None
+        for segments in SEGMENT_STEPS:
+            result = self.crosscheck(tvx, design, segments)
+            if result is None:
+                break
+            if previous and close(previous["nec2"], result["nec2"]):
+                self.segments[design] = previous["deck"]["segments"]
+                return previous
+            previous = result
+        if previous is None:
+            raise RuntimeError("no segment count NEC-2 can model")
+        self.segments[design] = previous["deck"]["segments"]
+        previous["unconverged"] = True
+        return previous
+
+    def reactances(self, tvx, design, frequencies):
+        deck = run([tvx, "--nec", str(design), "--segments", str(self.segments[design])] +
+                   self.options()).stdout
+        step = (frequencies[-1] - frequencies[0]) / (len(frequencies) - 1)
+        cards = []
+        for card in deck.splitlines():
+            if card.startswith("FR"):
+                cards += ["FR 0 %d 0 0 %.7g %.7g" % (len(frequencies), frequencies[0], step),
+                          "XQ"]
+            elif not card.startswith("RP"):
+                cards.append(card)
+        with tempfile.TemporaryDirectory(prefix="tvx-calibrate") as folder:
+            (Path(folder) / "sweep.nec").write_text("\n".join(cards) + "\n")
+            done = run(["nec2c", "-i", folder + "/sweep.nec", "-o", folder + "/sweep.out"])
+            if done.returncode != 0:
+                raise RuntimeError("nec2c failed on the sweep")
+            text = (Path(folder) / "sweep.out").read_text()
+        return parse_nec_sweep(text)
+
+
+def close(a, b):
+    for key in ("feedResistance", "feedReactance"):
+        if abs(a[key] - b[key]) > max(0.3, 0.005 * abs(b[key])):
+            return False
+    return abs(a["forwardGain"] - b["forwardGain"]) < 0.02
+
+
+def parse_nec_sweep(text):
+    samples = []
+    frequency = None
+    lines = text.splitlines()
+    for i, line in enumerate(lines):
+        found = re.search(r"FREQUENCY\s*[:=]\s*([0-9.Ee+-]+)\s*MHZ", line, re.IGNORECASE)
+        if found:
+            frequency = float(found.group(1))
+        if "ANTENNA INPUT PARAMETERS" in line and frequency is not None:
+            for data in lines[i + 1:i + 8]:
+                words = data.split()
+                try:
+                    numbers = [float(w) for w in words]
+                except ValueError:
+                    continue
+                if len(numbers) >= 8:
+                    samples.append((frequency, numbers[7]))
+                    break
+    return sorted(samples)
+
+
+# ---- resonance ------------------------------------------------------------------------
+def zero_crossing(samples):
+    """The frequency where X crosses 0 nearest the middle of the samples, by linear
+    interpolation; None when it does not cross."""
+    middle = samples[len(samples) // 2][0]
+    best = None
+    for (f1, x1), (f2, x2) in zip(samples, samples[1:]):
+        if x1 == 0:
+            root = f1
+        elif (x1 < 0) != (x2 < 0):
+            root = f1 + (f2 - f1) * x1 / (x1 - x2)
+        else:
+            continue
+        if best is None or abs(root - middle) < abs(best - middle):
+            best = root
+    return best
+
+
+def resonance(reactances_around, centre):
+    """X = 0 within 8 % of the design frequency: a coarse sweep in steps of 1 %, then a
+    fine one in steps of 0.05 % around the crossing."""
+    coarse = reactances_around(centre, 16.0, 17)
+    root = zero_crossing(coarse)
+    if root is None:
+        return None
+    fine = reactances_around(root, 0.2, 5)
+    return zero_crossing(fine) or root
+
+
+def designer_resonance(tvx, design, model=()):
+    # tvx --sweep is centred on the design frequency: one fine sweep, in steps of 0.05 %.
+    samples = designer_reactances(tvx, design, 16.0, 321, model)
+    return zero_crossing(samples)
+
+
+def nec_resonance(nec, tvx, design, centre):
+    def around(middle, span, points):
+        frequencies = [middle * (1 - span / 200 + span / 100 * k / (points - 1))
+                       for k in range(points)]
+        return nec.reactances(tvx, design, frequencies)
+    return resonance(around, centre)
+
+
+# ---- the corpus -----------------------------------------------------------------------
+def design_classes(design, result):
+    """Fed element (simple, folded, tapered) and boom length against 0.8 wavelength."""
+    values = [v.split()[0] for v in Path(design).read_text().splitlines() if v.strip()]
+    directors = round(float(values[1]))
+    n = directors + 2
+    folded = float(values[2 + 2 * n + directors + 1]) != 0
+    fed = "tapered" if result["tapered"] else "folded" if folded else "simple"
+    wavelength = 299.7925 / result["frequency"]
+    boom = "boom < 0.8 wl" if result["arrayLength"] / wavelength < 0.8 else "boom >= 0.8 wl"
+    return fed, boom
+
+
+def difference(kind, model, reference):
+    if model is None or reference is None:
+        return None
+    if kind == "relative":
+        return 100 * (model - reference) / abs(reference)
+    return model - reference
+
+
+def measure(tvx, design, stepped):
+    """One design: the figures of every model and of NEC-2."""
+    nec = Nec2(stepped)
+    check = nec.converged(tvx, design)
+    own = designer_figures(tvx, design)
+    figures = {"nec2": dict(check["nec2"],
+                            resonance=nec_resonance(nec, tvx, design, own["frequency"]))}
+    for model, switches in MODELS.items():
+        figures[model] = dict(designer_figures(tvx, design, switches),
+                              resonance=designer_resonance(tvx, design, switches))
+    return own, figures, check
+
+
+def measure_job(job):
+    """measure() in a worker: the outcome, or the fault as a text; a line on stderr."""
+    _, design, stepped = job
+    try:
+        outcome = measure(*job)
+    except RuntimeError as fault:
+        print(f"{Path(design).name}: {fault}", file=sys.stderr, flush=True)
+        return str(fault)
+    deck = outcome[2]["deck"]
+    print(f"{Path(design).name:12}{' stepped' if stepped else '':9}{deck['segments']:4} segments"
+          + (" (EK)" if deck["extendedKernel"] else "")
+          + (" NOT CONVERGED" if outcome[2].get("unconverged") else ""),
+          file=sys.stderr, flush=True)
+    return outcome
+
+
+# The models compared with NEC-2: the switches that choose each in tvx --analyze and
+# tvx --sweep. The second engine joins with one line, once tvx takes --model precise:
+#   "precise": ["--model", "precise"],
+MODELS = {
+    "designer": [],
+}
+
+
+def csv_lines(design, fed, boom, check, figures):
+    lines = []
+    for model in ["nec2"] + MODELS:
+        f = figures[model]
+        values = ",".join("%.4f" % f[k] if f[k] is not None else ""
+                          for k in ("feedResistance", "feedReactance", "forwardGain",
+                                    "frontToBack", "resonance"))
+        lines.append("%s,%s,%s,%d,%s,%s,%s" % (Path(design).name, fed, boom,
+                                                check["deck"]["segments"],
+                                                check["deck"]["extendedKernel"], model, values))
+    return lines
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("tvx")
+    parser.add_argument("designs", nargs="+")
+    parser.add_argument("--csv", help="also write every design's figures to this file")
+    parser.add_argument("--jobs", type=int, default=2, help="designs measured at once")
+    args = parser.parse_args()
+
+    # Tapered designs twice: as their equivalent uniform elements and as their tubes.
+    jobs = []
+    for design in args.designs:
+        tapered = designer_figures(args.tvx, design)["tapered"]
+        jobs += [(args.tvx, design, False)] + ([(args.tvx, design, True)] if tapered else [])
+    with concurrent.futures.ProcessPoolExecutor(max_workers=args.jobs) as pool:
+        outcomes = list(pool.map(measure_job, jobs))
+
+    rows = []  # (classes, differences per model)
+    csv = ["file,class,boom,segments,extendedKernel,model,R,X,gain,FB,resonance"]
+    for (_, design, stepped), outcome in zip(jobs, outcomes):
+        if isinstance(outcome, str):
+            continue
+        own, figures, check = outcome
+        fed, boom = design_classes(design, own)
+        if fed == "tapered":
+            fed += " (stepped)" if stepped else " (equivalent)"
+        diffs = {model: {key: difference(kind, figures[model][key], figures["nec2"][key])
+                         for key, _, _, kind in FIGURES}
+                 for model in MODELS}
+        rows.append(([fed] if stepped else [fed, boom, "all"], diffs))
+        csv += csv_lines(design, fed, boom, check, figures)
+    if args.csv:
+        Path(args.csv).write_text("\n".join(csv) + "\n")
+    print_tables(rows, len(args.designs))
+
+
+def print_tables(rows, count):
+    order = ["simple", "folded", "tapered (equivalent)", "tapered (stepped)", "boom < 0.8 wl",
+             "boom >= 0.8 wl", "all"]
+    print(f"Agreement with NEC-2 (nec2c) on {count} designs: model minus NEC-2")
+    print("mean: the average difference (its sign shows the bias); |mean|: the average size;")
+    print("worst: the largest difference, with its sign. R and resonance in % of NEC-2's.")
+    for key, heading, unit, _ in FIGURES:
+        print()
+        line = f"{heading + ' (' + unit + ')':30}"
+        for model in MODELS:
+            line += f"| {model:^26}"
+        print(line)
+        line = f"{'class':24}{'n':>6}"
+        for _ in MODELS:
+            line += f"| {'mean':>8}{'|mean|':>9}{'worst':>9}"
+        print(line)
+        for name in order:
+            members = [d for classes, d in rows if name in classes]
+            if not members:
+                continue
+            line = f"{name:24}{len(members):6}"
+            for model in MODELS:
+                values = [d[model][key] for d in members if d[model][key] is not None]
+                if not values:
+                    line += f"| {'-':>8}{'-':>9}{'-':>9}"
+                    continue
+                worst = max(values, key=abs)
+                line += (f"| {statistics.mean(values):8.2f}"
+                         f"{statistics.mean(abs(v) for v in values):9.2f}{worst:+9.2f}")
+            missing = sum(1 for d in members for m in MODELS if d[m][key] is None)
+            if missing:
+                line += f"  ({missing} without a value)"
+            print(line)
+
+
+if __name__ == "__main__":
+    main()
