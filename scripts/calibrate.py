@@ -5,9 +5,10 @@ Run through scripts/calibrate.sh. For each design file: the designer's figures a
 nec2c's (through `tvx --crosscheck --json`, at the segment count from which more
 segments change R and X by less than 0.3 ohm or 0.5 % and the gain by less than 0.02 dB;
 the decks take NEC-2's extended kernel where segments are short), and the frequency
-where the feed reactance crosses 0 in each model, found by a sweep (`tvx --sweep` for
-the designer, a frequency loop in the NEC-2 deck for nec2c). Then the differences,
-model minus NEC-2, per class of design.
+where the feed reactance crosses 0 in each model (a fine `tvx --sweep` for the
+designer, the secant method on single-frequency runs for nec2c). Then the differences,
+model minus NEC-2, per class of design. --cache FILE keeps each design's figures as it
+is done, so that a run that was stopped goes on where it was.
 
 A further model is one more entry in MODELS: the switches that make `tvx --analyze` and
 `tvx --sweep` use it; its differences from NEC-2 then get their own columns.
@@ -24,6 +25,10 @@ import tempfile
 from pathlib import Path
 
 SEGMENT_STEPS = [21, 31, 41, 61, 81, 101, 141, 201]
+# nec2c's time grows with the cube of the segments in all: 1800 take about 8 s here, the
+# 3400 of 17 elements of 201 segments more than a minute. A design not converged by then
+# is reported as such.
+MOST_SEGMENTS = 1800
 FIGURES = [  # key, heading, unit, how the difference is taken
     ("feedResistance", "Feed resistance R", "%", "relative"),
     ("feedReactance", "Feed reactance X", "ohms", "absolute"),
@@ -74,10 +79,12 @@ class Nec2:
             raise RuntimeError(done.stderr.strip() or done.stdout.strip())
         return json_line(done.stdout)
 
-    def converged(self, tvx, design):
+    def converged(self, tvx, design, wires):
         """The cross-check at the segment count where NEC-2 has converged."""
         previous = None
         for segments in SEGMENT_STEPS:
+            if previous and segments * wires > MOST_SEGMENTS:
+                break
             result = self.crosscheck(tvx, design, segments)
             if result is None:
                 break
@@ -91,15 +98,14 @@ class Nec2:
         previous["unconverged"] = True
         return previous
 
-    def reactances(self, tvx, design, frequencies):
+    def reactance(self, tvx, design, frequency):
+        """The feed reactance at one frequency, the deck's geometry kept."""
         deck = run([tvx, "--nec", str(design), "--segments", str(self.segments[design])] +
                    self.options()).stdout
-        step = (frequencies[-1] - frequencies[0]) / (len(frequencies) - 1)
         cards = []
         for card in deck.splitlines():
             if card.startswith("FR"):
-                cards += ["FR 0 %d 0 0 %.7g %.7g" % (len(frequencies), frequencies[0], step),
-                          "XQ"]
+                cards += ["FR 0 1 0 0 %.9g 0" % frequency, "XQ"]
             elif not card.startswith("RP"):
                 cards.append(card)
         with tempfile.TemporaryDirectory(prefix="tvx-calibrate") as folder:
@@ -108,7 +114,10 @@ class Nec2:
             if done.returncode != 0:
                 raise RuntimeError("nec2c failed on the sweep")
             text = (Path(folder) / "sweep.out").read_text()
-        return parse_nec_sweep(text)
+        samples = parse_nec_sweep(text)
+        if not samples:
+            raise RuntimeError("no impedance in nec2c's output")
+        return samples[0][1]
 
 
 def close(a, b):
@@ -157,29 +166,37 @@ def zero_crossing(samples):
     return best
 
 
-def resonance(reactances_around, centre):
-    """X = 0 within 8 % of the design frequency: a coarse sweep in steps of 1 %, then a
-    fine one in steps of 0.05 % around the crossing."""
-    coarse = reactances_around(centre, 16.0, 17)
-    root = zero_crossing(coarse)
-    if root is None:
-        return None
-    fine = reactances_around(root, 0.2, 5)
-    return zero_crossing(fine) or root
-
-
 def designer_resonance(tvx, design, model=()):
     # tvx --sweep is centred on the design frequency: one fine sweep, in steps of 0.05 %.
     samples = designer_reactances(tvx, design, 16.0, 321, model)
     return zero_crossing(samples)
 
 
-def nec_resonance(nec, tvx, design, centre):
-    def around(middle, span, points):
-        frequencies = [middle * (1 - span / 200 + span / 100 * k / (points - 1))
-                       for k in range(points)]
-        return nec.reactances(tvx, design, frequencies)
-    return resonance(around, centre)
+def nec_resonance(nec, tvx, design, centre, reactance):
+    """X = 0 from the design frequency, in a few single-frequency nec2c runs where a sweep
+    would take twenty: a step of 2 % towards resonance (more until X changes sign), then
+    regula falsi in the bracket (the Illinois variant), which also holds where X wiggles
+    on a long boom."""
+    f_a, x_a = centre, reactance
+    towards = 0.98 if x_a > 0 else 1.02
+    f_b, x_b = f_a * towards, nec.reactance(tvx, design, f_a * towards)
+    while (x_a > 0) == (x_b > 0):
+        if abs(f_b / centre - 1) > 0.15:
+            return None
+        f_a, x_a = f_b, x_b
+        f_b = f_b * towards
+        x_b = nec.reactance(tvx, design, f_b)
+    for _ in range(30):
+        f_c = f_b - x_b * (f_b - f_a) / (x_b - x_a)
+        x_c = nec.reactance(tvx, design, f_c)
+        if abs(x_c) < 0.02 or abs(f_b - f_a) < 1e-6 * centre:
+            return f_c
+        if (x_c > 0) == (x_b > 0):
+            x_a /= 2
+        else:
+            f_a, x_a = f_b, x_b
+        f_b, x_b = f_c, x_c
+    return f_c
 
 
 # ---- the corpus -----------------------------------------------------------------------
@@ -206,10 +223,11 @@ def difference(kind, model, reference):
 def measure(tvx, design, stepped):
     """One design: the figures of every model and of NEC-2."""
     nec = Nec2(stepped)
-    check = nec.converged(tvx, design)
     own = designer_figures(tvx, design)
+    check = nec.converged(tvx, design, own["elementCount"] + 2)
     figures = {"nec2": dict(check["nec2"],
-                            resonance=nec_resonance(nec, tvx, design, own["frequency"]))}
+                            resonance=nec_resonance(nec, tvx, design, own["frequency"],
+                                                    check["nec2"]["feedReactance"]))}
     for model, switches in MODELS.items():
         figures[model] = dict(designer_figures(tvx, design, switches),
                               resonance=designer_resonance(tvx, design, switches))
@@ -218,12 +236,16 @@ def measure(tvx, design, stepped):
 
 def measure_job(job):
     """measure() in a worker: the outcome, or the fault as a text; a line on stderr."""
-    _, design, stepped = job
+    tvx, design, stepped, cache = job
     try:
-        outcome = measure(*job)
+        outcome = measure(tvx, design, stepped)
     except RuntimeError as fault:
         print(f"{Path(design).name}: {fault}", file=sys.stderr, flush=True)
         return str(fault)
+    if cache:
+        with open(cache, "a") as kept:
+            kept.write(json.dumps({"design": str(design), "stepped": stepped,
+                                   "outcome": outcome}) + "\n")
     deck = outcome[2]["deck"]
     print(f"{Path(design).name:12}{' stepped' if stepped else '':9}{deck['segments']:4} segments"
           + (" (EK)" if deck["extendedKernel"] else "")
@@ -242,7 +264,7 @@ MODELS = {
 
 def csv_lines(design, fed, boom, check, figures):
     lines = []
-    for model in ["nec2"] + MODELS:
+    for model in ["nec2", *MODELS]:
         f = figures[model]
         values = ",".join("%.4f" % f[k] if f[k] is not None else ""
                           for k in ("feedResistance", "feedReactance", "forwardGain",
@@ -259,19 +281,29 @@ def main():
     parser.add_argument("designs", nargs="+")
     parser.add_argument("--csv", help="also write every design's figures to this file")
     parser.add_argument("--jobs", type=int, default=2, help="designs measured at once")
+    parser.add_argument("--cache", help="keep each design's figures here, and reuse them")
     args = parser.parse_args()
 
     # Tapered designs twice: as their equivalent uniform elements and as their tubes.
+    kept = {}
+    if args.cache and Path(args.cache).exists():
+        for line in Path(args.cache).read_text().splitlines():
+            entry = json.loads(line)
+            kept[(entry["design"], entry["stepped"])] = entry["outcome"]
     jobs = []
     for design in args.designs:
         tapered = designer_figures(args.tvx, design)["tapered"]
-        jobs += [(args.tvx, design, False)] + ([(args.tvx, design, True)] if tapered else [])
+        jobs += [(args.tvx, design, False, args.cache)]
+        jobs += [(args.tvx, design, True, args.cache)] if tapered else []
+    to_do = [job for job in jobs if (str(job[1]), job[2]) not in kept]
     with concurrent.futures.ProcessPoolExecutor(max_workers=args.jobs) as pool:
-        outcomes = list(pool.map(measure_job, jobs))
+        for job, outcome in zip(to_do, pool.map(measure_job, to_do)):
+            kept[(str(job[1]), job[2])] = outcome
 
     rows = []  # (classes, differences per model)
     csv = ["file,class,boom,segments,extendedKernel,model,R,X,gain,FB,resonance"]
-    for (_, design, stepped), outcome in zip(jobs, outcomes):
+    for _, design, stepped, _ in jobs:
+        outcome = kept[(str(design), stepped)]
         if isinstance(outcome, str):
             continue
         own, figures, check = outcome

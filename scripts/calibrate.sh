@@ -6,7 +6,7 @@
 # design (simple, folded, tapered as equivalent and as stepped elements, boom length).
 # Slow (several minutes): not part of scripts/test.sh.
 #
-#   scripts/calibrate.sh [--csv FILE] [--jobs N] [DESIGN.ANT...]
+#   scripts/calibrate.sh [--csv FILE] [--cache FILE] [--jobs N] [DESIGN.ANT...]
 #
 # TVX names the tvx to use (default build/tvx, built when missing). Needs nec2c and
 # python3 (Debian: sudo apt-get install nec2c python3).
@@ -31,7 +31,7 @@ options=()
 designs=()
 while [[ $# -gt 0 ]]; do
   case "$1" in
-    --csv | --jobs) options+=("$1" "$2"); shift 2 ;;
+    --csv | --jobs | --cache) options+=("$1" "$2"); shift 2 ;;
     *) designs+=("$1"); shift ;;
   esac
 done

@@ -179,9 +179,11 @@ std::string comparisonText(const Tvx& tvx, const NecDeck& deck, const Results& n
            comparisonRow("F/B ratio (dB)", own.frontToBack, nec.frontToBack) +
            comparisonRow("Feed resistance (ohms)", own.feedResistance, nec.feedResistance) +
            comparisonRow("Feed reactance (ohms)", own.feedReactance, nec.feedReactance) +
-           "\nTVX models one sinusoidal current per element, NEC-2 many segments: expect\n"
-           "gains within a few tenths of a dB and impedances within several ohms; the\n"
-           "F/B ratio, a ratio of two small back lobes, differs most.\n";
+           "\nTVX models one sinusoidal current per element, NEC-2 many segments. On 65\n"
+           "test designs TVX's reactance was 23 ohms low on average (up to 167 with a\n"
+           "folded dipole), its resonance 1.1 % high (up to 5 %), its resistance 15 %\n"
+           "off: check the resonant length and the match here before cutting metal,\n"
+           "with --segments raised until NEC-2's figures stop moving.\n";
 }
 
 }  // namespace

@@ -105,6 +105,45 @@ TEST(Documentation, HelpFileCoversTheProgramsSettingsAndModes) {
         EXPECT_NE(doc.find(topic), std::string::npos) << topic;
 }
 
+// The text with every run of blanks and line ends made one blank, so that a phrase is
+// found wherever the lines break.
+std::string flowing(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!(blank && !out.empty() && out.back() == ' ')) out += blank ? ' ' : c;
+    }
+    return out;
+}
+
+// Where TVX.DOC once described other behaviour than the program's: the old statement is
+// gone and the program's behaviour is stated.
+TEST(Documentation, HelpFileDescribesWhatTheProgramDoes) {
+    const std::string doc = flowing(sourceFile("doc/TVX.DOC"));
+    struct Statement {
+        const char* gone;
+        const char* present;
+    };
+    const Statement statements[] = {
+        {"The next key (or Backspace) clears the entry",
+         "Backspace removes its last character as usual"},
+        {"vary the spacings, keep the lengths",
+         "also raises it with the reflector and director lengths"},
+        {"an ordinary design in mode A", "the mode indicator reads \"M\" again"},
+        {"each element's new length and the compensation",
+         "before the compensation (the column \"Computed length\")"},
+        {"Driven element (D). Lengthens or shortens the fed element until the feed reactance "
+         "is within 0.05 ohm of zero. Use it",
+         "the reactance ends near zero (a few tenths of an ohm), not within 0.05 ohm"},
+        {"within several ohms",
+         "check the resonant length and the match in NEC-2 (tvx --crosscheck) before you cut"},
+    };
+    for (const Statement& s : statements) {
+        EXPECT_EQ(doc.find(s.gone), std::string::npos) << s.gone;
+        EXPECT_NE(doc.find(s.present), std::string::npos) << s.present;
+    }
+}
+
 TEST(Documentation, ManualPagesHaveTheUsualSections) {
     for (const std::string& page : kPages) {
         const std::string text = manPage(page);
