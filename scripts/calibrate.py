@@ -48,7 +48,10 @@ def json_line(text):
 
 # ---- the designer's model -------------------------------------------------------------
 def designer_figures(tvx, design, model=()):
-    result = json_line(run([tvx, "--analyze", str(design), *model]).stdout)
+    out = run([tvx, "--analyze", *model, str(design)]).stdout
+    if not out:
+        raise RuntimeError("tvx --analyze " + " ".join(model) + " gave no result")
+    result = json_line(out)
     if "error" in result:
         raise RuntimeError(result["error"])
     return result
@@ -58,7 +61,7 @@ def designer_reactances(tvx, design, span_percent, points, model=()):
     out = run([tvx, "--sweep", str(design), "--csv", "--points", str(points), "--span",
                str(span_percent), *model]).stdout
     rows = [line.split(",") for line in out.splitlines()[1:] if line]
-    return sorted((float(r[0]), float(r[4])) for r in rows)
+    return sorted((float(r[0]), float(r[4])) for r in rows)  # none when it cannot sweep
 
 
 # ---- NEC-2 (nec2c) --------------------------------------------------------------------
@@ -169,7 +172,7 @@ def zero_crossing(samples):
 def designer_resonance(tvx, design, model=()):
     # tvx --sweep is centred on the design frequency: one fine sweep, in steps of 0.05 %.
     samples = designer_reactances(tvx, design, 16.0, 321, model)
-    return zero_crossing(samples)
+    return zero_crossing(samples) if samples else None
 
 
 def nec_resonance(nec, tvx, design, centre, reactance):
@@ -229,8 +232,13 @@ def measure(tvx, design, stepped):
                             resonance=nec_resonance(nec, tvx, design, own["frequency"],
                                                     check["nec2"]["feedReactance"]))}
     for model, switches in MODELS.items():
-        figures[model] = dict(designer_figures(tvx, design, switches),
-                              resonance=designer_resonance(tvx, design, switches))
+        # A model that cannot analyse a design (or sweep it) leaves its figures out,
+        # counted in the table, without losing the design for the others.
+        try:
+            figures[model] = designer_figures(tvx, design, switches)
+        except RuntimeError:
+            figures[model] = {key: None for key, _, _, _ in FIGURES}
+        figures[model]["resonance"] = designer_resonance(tvx, design, switches)
     return own, figures, check
 
 
@@ -255,10 +263,10 @@ def measure_job(job):
 
 
 # The models compared with NEC-2: the switches that choose each in tvx --analyze and
-# tvx --sweep. The second engine joins with one line, once tvx takes --model precise:
-#   "precise": ["--model", "precise"],
+# tvx --sweep. The precise engine's resonance comes once tvx --sweep takes --model.
 MODELS = {
     "designer": [],
+    "precise": ["--model", "precise"],
 }
 
 

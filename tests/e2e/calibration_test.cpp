@@ -51,13 +51,15 @@ TEST(Calibration, EveryCorpusDesignAnalyses) {
 }
 
 // One 2-element design through the whole script: the table holds its class and every
-// figure, the resonance found in both models.
+// figure, and the figures file the resonance found by NEC-2 and by the designer.
 TEST(Calibration, ScriptMeasuresADesignAgainstNec2c) {
+    const auto folder = freshFolder("calibration-csv");
+    const auto figures = folder / "figures.csv";
     int status = -1;
     const std::string out =
         run("/usr/bin/env",
-            {"TVX=" + binary("tvx"), std::string(TVX_SOURCE_DIR) + "/scripts/calibrate.sh",
-             (kCorpus / "S02E16.ANT").string()},
+            {"TVX=" + binary("tvx"), std::string(TVX_SOURCE_DIR) + "/scripts/calibrate.sh", "--csv",
+             figures.string(), (kCorpus / "S02E16.ANT").string()},
             status, std::chrono::seconds(120));
     ASSERT_EQ(status, 0) << out;
     for (const char* heading :
@@ -65,7 +67,16 @@ TEST(Calibration, ScriptMeasuresADesignAgainstNec2c) {
           "Forward gain", "F/B ratio", "Resonance (X = 0)"})
         EXPECT_NE(out.find(heading), std::string::npos) << heading << "\n" << out;
     EXPECT_NE(out.find("\nsimple                       1|"), std::string::npos) << out;
-    EXPECT_EQ(out.find("without a value"), std::string::npos) << out;
+    const std::string csv = readFile(figures);
+    for (const char* model : {",nec2,", ",designer,"}) {
+        const std::size_t at = csv.find(model);
+        ASSERT_NE(at, std::string::npos) << model << "\n" << csv;
+        const std::string line = csv.substr(at, csv.find('\n', at) - at);
+        // R, X, gain, F/B and the resonance, near the design's 70.2 MHz.
+        const double resonance = std::stod(line.substr(line.rfind(',') + 1));
+        EXPECT_NEAR(resonance, 70.2, 3.5) << line;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
