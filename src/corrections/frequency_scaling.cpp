@@ -69,6 +69,24 @@ bool scaleOptionAllowed(ScaleOption option, float oldFrequency, float newFrequen
     return newFrequency >= low && newFrequency <= high;
 }
 
+ScaleRange partialScaleRange(float oldFrequency) {
+    const auto accepted = [oldFrequency](long thousandths) {
+        const auto f = static_cast<float>(double(thousandths) / 1000);
+        return scaleFrequencyAccepted(f) &&
+               scaleOptionAllowed(ScaleOption::elementLengths, oldFrequency, f);
+    };
+    // The bounds in thousandths, moved inwards until they are accepted (a few steps at
+    // most: the products are rounded singles).
+    constexpr int kSteps = 8;
+    long low = std::max(1500L, static_cast<long>(std::floor(double(oldFrequency) * 755)));
+    long high = std::min(999999L, static_cast<long>(std::ceil(double(oldFrequency) * 1125)));
+    for (int i = 0; i < kSteps && !accepted(low); ++i)
+        ++low;
+    for (int i = 0; i < kSteps && !accepted(high); ++i)
+        --high;
+    return {double(low) / 1000, double(high) / 1000};
+}
+
 bool scaleDesignTo(Design& design, ScaleOption option, float newFrequency, bool feet) {
     const float oldFrequency = design.frequency;
     if (!std::isfinite(oldFrequency) || !(newFrequency > 0) || !std::isfinite(newFrequency))

@@ -19,6 +19,14 @@ bool scaleFrequencyAccepted(float frequency);
 // options only within 0.755 to 1.125 times the old frequency, All always.
 bool scaleOptionAllowed(ScaleOption option, float oldFrequency, float newFrequency);
 
+// The new frequencies E and B accept from oldFrequency, to the three decimals a typed
+// frequency has, within what the dialog takes at all: the lowest and the highest.
+struct ScaleRange {
+    double lowest = 0;
+    double highest = 0;
+};
+ScaleRange partialScaleRange(float oldFrequency);
+
 // Scales the design to newFrequency and sets its frequency. A design with only a taper
 // compensation scales its physical lengths and keeps the taper correction. Every product
 // is (value x old) / new in single precision. False, with the design unchanged, when a

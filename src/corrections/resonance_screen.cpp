@@ -52,8 +52,10 @@ void viewResonance(Tvx& tvx, const PrinterTarget& printer) {
         const std::string key = tvx.console.keyboard->pollKey();
         if (key == keys::Esc) return;
         if (key == "P" || key == "p") {
-            printReport(tvx, printer,
-                        resonanceReport(tvx.design, tvx.state.fileName, tvx.labels.lengthUnit));
+            // Printer errors are ignored here; a report that went is reported on the form.
+            if (printReport(tvx, printer,
+                            resonanceReport(tvx.design, tvx.state.fileName, tvx.labels.lengthUnit)))
+                postReportNotice(tvx, printer);
             return;
         }
     }

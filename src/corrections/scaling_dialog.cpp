@@ -1,10 +1,15 @@
 #include "corrections/scaling_dialog.h"
 
+#include <array>
+#include <cstdio>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "corrections/frequency_scaling.h"
 #include "corrections/taper_compensation.h"
 #include "model/number_text.h"
+#include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "screen/menu_keys.h"
 #include "screen/screen_toolkit.h"
@@ -38,6 +43,46 @@ std::optional<float> askFrequency(Tvx& tvx) {
         if (scaleFrequencyAccepted(f)) return f;
         screenOf(tvx).beep();
     }
+}
+
+// A frequency of the range as typed: up to three decimals, no trailing zeros.
+std::string frequencyText(double mhz) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", mhz);
+    std::string shown = text;
+    while (shown.back() == '0')
+        shown.pop_back();
+    if (shown.back() == '.') shown.pop_back();
+    return shown;
+}
+
+// Why the option was refused, where the designer's other refusals stand in the message
+// box; waits for a key, after which the option menu is shown again.
+void explainRefusal(Tvx& tvx, std::string_view heading, const std::array<std::string, 3>& lines) {
+    const ColourRoles& c = tvx.colours;
+    screenOf(tvx).beep();
+    clearMessageBox(tvx);
+    printIn(tvx, c.promptColor, 16, 59, heading);
+    for (int i = 0; i < 3; ++i)
+        printIn(tvx, c.titleColor, 18 + i, 53, lines[i]);
+    printIn(tvx, c.promptColor, 22, 52, "   Any key continues... ");
+    screenOf(tvx).showCursor(false);
+    tvx.console.keyboard->waitKey();
+}
+
+// E and B keep the spacings or the diameters, which stay right only for moderate changes.
+void explainRatioRefusal(Tvx& tvx, float oldFrequency) {
+    const ScaleRange range = partialScaleRange(oldFrequency);
+    explainRefusal(tvx, "TOO FAR FOR E OR B",
+                   {"E and B allow only",
+                    frequencyText(range.lowest) + " to " + frequencyText(range.highest) + " MHz;",
+                    "A scales any ratio."});
+}
+
+void explainLimitRefusal(Tvx& tvx) {
+    explainRefusal(
+        tvx, "CANNOT SCALE",
+        {"Scaled sizes would leave", "the form's limits: choose", "a nearer frequency."});
 }
 
 // The option key, or nothing on Esc.
@@ -78,14 +123,18 @@ bool scaleTo(Tvx& tvx, float newFrequency) {
     for (;;) {
         const auto option = askOption(tvx);
         if (!option) return false;
-        if (scaleOptionAllowed(*option, oldFrequency, newFrequency) &&
-            scaleDesignTo(tvx.design, *option, newFrequency, feet)) {
-            followWithTaper(tvx, *option, oldFrequency, newFrequency);
-            // A design scaled as a whole is a new antenna: it is saved under a new name.
-            if (*option == ScaleOption::all) tvx.state.fileName.clear();
-            return true;
+        if (!scaleOptionAllowed(*option, oldFrequency, newFrequency)) {
+            explainRatioRefusal(tvx, oldFrequency);
+            continue;
         }
-        screenOf(tvx).beep();
+        if (!scaleDesignTo(tvx.design, *option, newFrequency, feet)) {
+            explainLimitRefusal(tvx);
+            continue;
+        }
+        followWithTaper(tvx, *option, oldFrequency, newFrequency);
+        // A design scaled as a whole is a new antenna: it is saved under a new name.
+        if (*option == ScaleOption::all) tvx.state.fileName.clear();
+        return true;
     }
 }
 

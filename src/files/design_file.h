@@ -34,9 +34,11 @@ enum class DesignFileRead {
 // Reads the text of a design file into the design. A file that goes wrong before the
 // reflector spacing keeps what was read so far and reports `incomplete`; from the
 // reflector spacing on, a missing or unreadable item is 0 (or, for the boom lines,
-// keeps its value). A file holding a value no design may hold changes nothing and
-// reports `badValue`, naming the value in `*fault` when that is given. No text, however
-// malformed, writes outside the records.
+// keeps its value). A tapered design gets its equivalent elements rebuilt from its
+// taper sections (and the compensation's pi). A file holding a value no design may
+// hold, as stored or as rebuilt, changes nothing and reports `badValue`, naming the
+// value in `*fault` when that is given. No text, however malformed, writes outside the
+// records.
 DesignFileRead readDesignFile(Tvx& tvx, std::string_view text, std::string* fault = nullptr);
 
 }  // namespace tvx

@@ -8,6 +8,7 @@
 #include "files/design_file.h"
 #include "files/design_values.h"
 #include "model/number_text.h"
+#include "model/taper_equivalent.h"
 #include "model/units.h"
 #include "platform/text_lines.h"
 
@@ -147,6 +148,19 @@ void readTail(ItemReader& in, Design& d) {
     readTaper(in, d);
 }
 
+// A tapered design's elements are rebuilt from its sections (the file keeps the sections,
+// not the corrections), in the units the program holds. The rebuilt values are the ones
+// a save writes, so they must pass the same check as the stored ones: the fault, if any.
+std::optional<std::string> rebuildTaper(Design& d, bool feet) {
+    if (d.compensationState <= 1) return std::nullopt;
+    d.elementCount = d.directorCount + 2;
+    compensateTaper(d, feet);
+    Design metric = d;
+    if (feet) convertToMetric(metric);
+    if (auto bad = designValueFault(metric)) return *bad + ", as its taper sections make it";
+    return std::nullopt;
+}
+
 void deriveCompensationState(Design& d) {
     const bool tapered = d.taperSectionCount > 0;
     if (tapered && d.boomCompensation > 0)
@@ -176,9 +190,18 @@ DesignFileRead readDesignFile(Tvx& tvx, std::string_view text, std::string* faul
         outcome = DesignFileRead::loaded;
     }
     deriveCompensationState(d);
-    if (outcome == DesignFileRead::loaded && tvx.state.unitsFeet != 0) convertToFeet(d);
+    const bool feet = tvx.state.unitsFeet != 0;
+    if (outcome == DesignFileRead::loaded) {
+        if (feet) convertToFeet(d);
+        if (auto bad = rebuildTaper(d, feet)) {
+            if (fault) *fault = std::move(*bad);
+            return DesignFileRead::badValue;
+        }
+        if (d.compensationState > 1) tvx.state.pi = kTaperPi;  // the compensation's own
+    }
     tvx.design = std::move(d);
     tvx.analysis.lastFrontDistance[1] = 0;
+    tvx.state.resultsCurrent = false;
     tvx.state.diameterElement = 1;
     tvx.state.modeCode.assign(1, 'M');  // (assign: dodges a false -Wrestrict of GCC 12)
     return outcome;

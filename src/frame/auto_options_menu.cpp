@@ -97,6 +97,7 @@ AutoOptionsOutcome refillDirectors(Tvx& tvx) {
     tvx.commands.warningDeclined = 0;
     clearMessageBox(tvx);
     drawSeparators(tvx);
+    drawStatusLine(tvx);  // the cleared message box took the status line with it
     drawKeyHelp(tvx);
     const bool spacing = tvx.commands.lastFactorDialog == 1;
     tvx.state.formRow = 9;

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "corrections/taper_compensation.h"
 #include "files/design_file.h"
 #include "frame/json_text.h"
 #include "platform/common_options.h"
@@ -95,8 +94,6 @@ std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& er
         case DesignFileRead::loaded:
             break;
     }
-    // The same equivalent elements as the form analyses after loading the file.
-    rebuildLoadedTaper(*tvx);
     switch (analyzeDesign(*tvx)) {
         case AnalysisOutcome::inputError:
             return fail("the fed element is too thick for its fold separation");

@@ -8,6 +8,7 @@
 #include "optimise/automatic_design.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
+#include "screen/form_notice.h"
 #include "screen/screen_toolkit.h"
 
 namespace tvx {
@@ -218,8 +219,11 @@ FieldOutcome enterField(Tvx& tvx, const FormServices& services) {
     FormState& form = tvx.form;
     openField(tvx);
     for (;;) {
+        showPostedNotice(tvx);
+        const bool forced = tvx.commands.forcedEnter != 0;
         const std::string key = readKey(tvx);
         if (key.empty()) continue;
+        if (!forced) dismissNotice(tvx);  // a command's own Enter is not the user's key
         if ((form.fieldValue < form.fieldMin && form.typedCount > 3) ||
             (key == keys::Backspace && form.fieldValue > form.fieldMax))
             discardEntry(tvx);

@@ -1,5 +1,4 @@
 // The File Menu: get (load), save, print and delete design files.
-#include "corrections/taper_compensation.h"
 #include "files/file_list_dialog.h"
 #include "files/save_dialog.h"
 #include "frame/main_form.h"
@@ -8,6 +7,7 @@
 #include "frame/screen_restore.h"
 #include "platform/keys.h"
 #include "plots/printed_reports.h"
+#include "screen/form_notice.h"
 #include "screen/menu_keys.h"
 #include "screen/screen_toolkit.h"
 #include "screen/unsaved_warning.h"
@@ -85,6 +85,7 @@ Step save(Tvx& tvx) {
     drawMenuBottomLine(tvx);
     switch (saveDialog(tvx)) {
         case SaveOutcome::saved:
+            postNotice(tvx, {"Saved " + tvx.state.fileName + ".ANT"});
             return leave(restoreAfterEsc(tvx));
         case SaveOutcome::quit:
             return leave(CommandResult::quit);
@@ -148,10 +149,7 @@ Step handleKey(Tvx& tvx, const std::string& key) {
 
 FileListOutcome fileListCommand(Tvx& tvx) {
     const FileListOutcome outcome = fileListDialog(tvx, quitConfirmed);
-    if (outcome == FileListOutcome::loaded) {
-        rebuildLoadedTaper(tvx);
-        showLoadedDesign(tvx);
-    }
+    if (outcome == FileListOutcome::loaded) showLoadedDesign(tvx);
     return outcome;
 }
 

@@ -40,10 +40,13 @@ void takePendingKey(Tvx& tvx) {
 bool stepValue(Tvx& tvx, float& value, double change) {
     const float before = value;
     const ElementArray positions = tvx.design.elementPosition;
+    const bool resultsCurrent = tvx.state.resultsCurrent;
     value = static_cast<float>(double(value) + change);
     if (runAnalysis(tvx)) return true;
+    // The design as it was, with the results of its analysis, which still stand.
     value = before;
     tvx.design.elementPosition = positions;
+    tvx.state.resultsCurrent = resultsCurrent;
     return false;
 }
 

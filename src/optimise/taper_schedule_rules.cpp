@@ -122,9 +122,7 @@ void writeTaperSchedule(Design& design, const TaperGrid& grid) {
             cell.clear();
     for (int e = 1; e <= grid.elements; ++e) {
         for (int s = 1; s <= grid.sections; ++s) {
-            std::string& cell = design.taperSchedule[s - 1][e];
-            cell = grid.at(s, e);
-            if (s < grid.sections) cell += ",";
+            design.taperSchedule[s - 1][e] = grid.at(s, e);
         }
     }
 }

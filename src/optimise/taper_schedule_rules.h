@@ -61,8 +61,8 @@ struct TaperGrid {
 // it, each cell losing a trailing "," in the schedule itself.
 std::optional<TaperGrid> loadTaperGrid(Design& design);
 
-// Save, first half: the schedule is cleared and rebuilt from the grid, the sections of
-// each element but the tip ending with ",".
+// Save, first half: the schedule is cleared and rebuilt from the grid. A cell holds the
+// section's number text alone: the reports print the cells as they are.
 void writeTaperSchedule(Design& design, const TaperGrid& grid);
 
 struct TaperSaveCheck {

@@ -74,6 +74,7 @@ AntennaViewPanel antennaViewPanel(const Tvx& tvx) {
     AntennaViewPanel panel;
     panel.fileName = tvx.state.fileName;
     panel.frequency = d.frequency;
+    panel.analysed = tvx.state.resultsCurrent;
     panel.forwardGain = tvx.results.forwardGain;
     panel.frontToBack = tvx.results.frontToBack;
     const int n = std::isfinite(d.elementCount) ? nearestInt(d.elementCount) : 0;

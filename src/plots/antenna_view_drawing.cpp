@@ -24,10 +24,11 @@ void drawPanel(Framebuffer& fb, const AntennaViewPanel& panel) {
                  "File:         " + (panel.fileName.empty() ? "" : panel.fileName + ".ANT"));
     fb.printText(10, kPanelColumn,
                  "Frequency:    " + formatNumber("###.##", panel.frequency) + "  MHz");
-    fb.printText(12, kPanelColumn,
-                 "Fwd Gain:      " + formatNumber("##.##", panel.forwardGain) + "  dBi");
-    fb.printText(14, kPanelColumn,
-                 "F/B ratio:     " + formatNumber("##.##", panel.frontToBack) + "  dB");
+    const auto figure = [&panel](float value) {
+        return panel.analysed ? formatNumber("##.##", value) : std::string("   --");
+    };
+    fb.printText(12, kPanelColumn, "Fwd Gain:      " + figure(panel.forwardGain) + "  dBi");
+    fb.printText(14, kPanelColumn, "F/B ratio:     " + figure(panel.frontToBack) + "  dB");
     fb.printText(16, kPanelColumn,
                  "Array Length: " + formatNumber("###.##", panel.arrayLength) +
                      (panel.feet ? "  Feet" : "  Metres"));

@@ -19,6 +19,7 @@ struct AntennaViewPanel {
     float frontToBack = 0;
     float arrayLength = 0;  // the last element's position
     bool feet = false;
+    bool analysed = true;  // false: no results of this design, "--" in their place
 };
 
 // Draws the whole view over what the framebuffer holds (it is not cleared) from the

@@ -32,11 +32,8 @@ void showProgress(Tvx& tvx, int i) {
 // The sample's figures in the results box, as an analysis at its frequency shows them.
 void showSampleResults(Tvx& tvx, const SweepSample& sample) {
     if (!sample.analysed) return;
-    const Results own = tvx.results;
-    tvx.results = sample.results;
-    showImpedance(tvx);
-    showResults(tvx);
-    tvx.results = own;
+    showImpedance(tvx, sample.results);
+    showResults(tvx, sample.results);
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ std::string foldedDipoleLine(const Design& d, const UnitWords& words) {
            std::string(words.diameter).substr(0, 4) + " CONDUCTOR SEPERATION";
 }
 
-std::string resultsLine(const Results& r) {
+std::string resultsLine(const std::optional<Results>& results) {
+    if (!results) return blanks(6) + "GAIN, F/B AND FEED IMP.: not analysed";
+    const Results& r = *results;
     return blanks(6) + "GAIN: " + formatNumber("##.##", r.forwardGain) + " dBi" + blanks(5) +
            "F/B: " + formatNumber("##.##", r.frontToBack) + " dB " + blanks(5) +
            "FEED IMP.: " + formatNumber("###.#", r.feedResistance) + " " +
@@ -187,7 +189,8 @@ std::string sheetElementName(int element) {
     return "Dir." + standardForm(static_cast<float>(element - 2)) + blanks(4);
 }
 
-std::vector<std::string> dimensionsSheet(const Design& design, const Results& results,
+std::vector<std::string> dimensionsSheet(const Design& design,
+                                         const std::optional<Results>& results,
                                          const SheetSettings& settings) {
     const UnitWords& words = settings.feet ? kFeetWords : kMetricWords;
     std::vector<std::string> sheet;

@@ -4,6 +4,7 @@
 // lines: File P sends them to the printer, `tvx --report` to standard output.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ struct SheetSettings {
 
 // The sheet's lines in order, without the closing form feed. Values are printed in the
 // units the design holds; lengths are the physical ones (elementLength + lengthCorrection).
-std::vector<std::string> dimensionsSheet(const Design& design, const Results& results,
+// Without results (the design has no analysis of its own) the results line says so.
+std::vector<std::string> dimensionsSheet(const Design& design,
+                                         const std::optional<Results>& results,
                                          const SheetSettings& settings);
 
 // The sheet's name of element k: "Refl.     ", "Dr. Elem. ", "Dir. 1     ", ...

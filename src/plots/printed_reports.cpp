@@ -1,5 +1,8 @@
 #include "plots/printed_reports.h"
 
+#include <optional>
+#include <string>
+
 #include "platform/keyboard.h"
 #include "plots/bandwidth_chart.h"
 #include "plots/dimensions_sheet.h"
@@ -32,7 +35,12 @@ void printDimensions(Tvx& tvx, const PrinterTarget& printer) {
     }
     const SheetSettings settings{tvx.state.fileName, tvx.state.unitsFeet != 0,
                                  tvx.corrections.boomSquare != 0};
-    if (!printReport(tvx, printer, dimensionsSheet(tvx.design, tvx.results, settings)))
+    // Results left by an analysis of another design are not this design's.
+    const std::optional<Results> results =
+        tvx.state.resultsCurrent ? std::optional<Results>(tvx.results) : std::nullopt;
+    if (printReport(tvx, printer, dimensionsSheet(tvx.design, results, settings)))
+        postReportNotice(tvx, printer);
+    else
         showPrinterError(tvx, {19, 59}, {20, 57});
 }
 
@@ -44,8 +52,17 @@ void printBandwidthChart(Tvx& tvx, const PrinterTarget& printer) {
     useColour(tvx, tvx.colours.textColor);
     screenOf(tvx).clear();
     screenOf(tvx).printAt(15, 36, "PRINTING");
-    if (!printReport(tvx, printer, bandwidthChart(tvx.sweep, tvx.state.fileName)))
+    if (!printReport(tvx, printer, bandwidthChart(tvx.sweep, tvx.state.fileName))) {
         showPrinterError(tvx, {15, 34}, {16, 32});
+        return;
+    }
+    // Where the chart went, in the places of a printer error, until a key.
+    screenOf(tvx).printAt(15, 36, "        ");
+    std::string where = reportDestination(tvx, printer, 0).front();
+    if (where.size() > 76) where = where.substr(0, 73) + "...";
+    printIn(tvx, tvx.colours.promptColor, 15, 41 - static_cast<int>(where.size()) / 2, where);
+    printIn(tvx, tvx.colours.promptColor, 16, 32, "Any key continues");
+    tvx.console.keyboard->waitKey();
 }
 
 void printBandwidthChart(Tvx& tvx) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tvx {
 
@@ -29,6 +30,10 @@ struct FormState {
     std::string diameterPrefix;    // element prefix of the diameter label, kept for redraws
     std::string adapterName;       // adapter name last drawn on the status line
     bool firstPassActive = false;  // the first entry pass is running
+    // A notice of what a command did (where a report went, the file saved): shown in the
+    // message box once the form is back, until its next key.
+    std::vector<std::string> notice;
+    bool noticeDrawn = false;
 };
 
 }  // namespace tvx

@@ -16,6 +16,11 @@ struct ProgramState {
     std::string fileName;   // design file name without ".ANT", at most 8 characters
     std::int16_t unsavedChanges = 0;
 
+    // The results record and the currents belong to the design as it now is: set by an
+    // analysis that worked, cleared by one that did not and by loading. Nothing shows,
+    // prints or optimises results while it is false.
+    bool resultsCurrent = false;
+
     // Start-up and restart.
     bool noticeShown = false;   // the start-up notice appears once per run
     bool redrawOnly = false;    // the start-up sequence runs only to rebuild the screen

@@ -19,6 +19,8 @@ AnalysisOutcome analyzeDesign(Tvx& tvx) {
     const AnalysisSettings settings{tvx.run.optimizeMode, tvx.state.pi};
     const AnalysisOutcome outcome =
         analyseMetricDesign(tvx.design, settings, tvx.analysis, tvx.results);
+    // A failed analysis leaves the previous design's results in the record.
+    tvx.state.resultsCurrent = outcome == AnalysisOutcome::analysed;
     if (drawing && outcome == AnalysisOutcome::analysed) showImpedance(tvx);
     if (feet) convertToFeet(tvx.design);
     if (!drawing) return outcome;
@@ -37,6 +39,12 @@ AnalysisOutcome analyzeDesign(Tvx& tvx) {
             // as not better), so it must not stop for a key.
             if (tvx.run.bandUpperFrequency == 0) showNotAnalysable(tvx);
             break;
+    }
+    // The results box no longer shows figures of a design that is gone (an optimisation
+    // puts back the last design it could analyse, and its results, itself).
+    if (outcome != AnalysisOutcome::analysed && tvx.run.bandUpperFrequency == 0) {
+        showImpedance(tvx);
+        showResults(tvx);
     }
     return outcome;
 }

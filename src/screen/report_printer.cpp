@@ -4,6 +4,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/keys.h"
+#include "screen/form_notice.h"
 
 namespace tvx {
 
@@ -12,6 +13,28 @@ PrinterTarget reportPrinter(const Tvx& tvx) {
     if (!target.command && std::filesystem::path(target.where).is_relative())
         target.where = (tvx.environment.folder / target.where).string();
     return target;
+}
+
+std::vector<std::string> reportDestination(const Tvx& tvx, const PrinterTarget& target,
+                                           std::size_t width) {
+    std::string name = target.where;
+    if (!target.command) {
+        const std::filesystem::path path(target.where);
+        if (path.parent_path() == tvx.environment.folder) name = path.filename().string();
+    }
+    const std::string heading = target.command ? "Report sent to command" : "Report added to";
+    if (width == 0) return {heading + " " + name};
+    constexpr std::size_t kMaxNameLines = 3;
+    if (name.size() > width * kMaxNameLines)
+        name = "..." + name.substr(name.size() - (width * kMaxNameLines - 3));
+    std::vector<std::string> lines{heading};
+    for (std::size_t at = 0; at < name.size(); at += width)
+        lines.push_back(name.substr(at, width));
+    return lines;
+}
+
+void postReportNotice(Tvx& tvx, const PrinterTarget& target) {
+    postNotice(tvx, reportDestination(tvx, target, kNoticeWidth));
 }
 
 bool printReport(Tvx& tvx, const PrinterTarget& target, const std::vector<std::string>& lines) {

@@ -17,4 +17,15 @@ PrinterTarget reportPrinter(const Tvx& tvx);
 // or when a printer command did not finish and Esc (or the time allowed) gave it up.
 bool printReport(Tvx& tvx, const PrinterTarget& target, const std::vector<std::string>& lines);
 
+// Where a report went, for the user: "Report added to" and the file (named as in the
+// working folder when it lies there), or "Report sent to command" and the command. The
+// name is cut into lines of at most `width` characters, at most three; a longer one
+// keeps its end. With width 0 everything stands on one line.
+std::vector<std::string> reportDestination(const Tvx& tvx, const PrinterTarget& target,
+                                           std::size_t width);
+
+// The notice of a report sent to the designer's printer, in the message box until the
+// form's next key.
+void postReportNotice(Tvx& tvx, const PrinterTarget& target);
+
 }  // namespace tvx

@@ -41,39 +41,69 @@ void showWorkingNotice(Tvx& tvx) {
     printIn(tvx, tvx.colours.blinkColor, 15, 52, " Working! ");
 }
 
-void showImpedance(Tvx& tvx) {
+namespace {
+
+// The figures of one analysis, or none: the results do not belong to the design.
+using Figures = const Results*;
+
+void drawImpedance(Tvx& tvx, Figures r) {
     if (!resultsShown(tvx)) return;
-    const Results& r = tvx.results;
     TextScreen& screen = screenOf(tvx);
     printIn(tvx, tvx.colours.textColor, 9, 57, "INPUT IMPEDANCE =");
     useColour(tvx, tvx.colours.dataColor);
-    screen.printAt(10, 53, fitField(formatNumber("#####.#", r.feedResistance), 7) + "  ");
-    screen.print(r.feedReactance >= 0 ? "+" : "-");
-    screen.print("j" + fitField(formatNumber("####.#", std::abs(double(r.feedReactance))), 6) +
+    if (r == nullptr) {
+        screen.printAt(10, 53, "     -- not analysed    ");  // as wide as the figures
+        return;
+    }
+    screen.printAt(10, 53, fitField(formatNumber("#####.#", r->feedResistance), 7) + "  ");
+    screen.print(r->feedReactance >= 0 ? "+" : "-");
+    screen.print("j" + fitField(formatNumber("####.#", std::abs(double(r->feedReactance))), 6) +
                  " ");
     useColour(tvx, tvx.colours.textColor);
     screen.print(" Ohms ");
 }
 
-void showResults(Tvx& tvx) {
+void drawResults(Tvx& tvx, Figures r) {
     if (!resultsShown(tvx)) return;
-    const Results& r = tvx.results;
     TextScreen& screen = screenOf(tvx);
-    const auto line = [&](int row, std::string_view label, std::string_view templ, double value,
+    const auto line = [&](int row, std::string_view label, std::string_view value,
                           std::string_view unit) {
         printIn(tvx, tvx.colours.textColor, row, 53, label);
         useColour(tvx, tvx.colours.dataColor);
-        screen.print(formatNumber(templ, value));
+        screen.print(value);
         useColour(tvx, tvx.colours.textColor);
         screen.print(unit);
     };
-    line(5, "FORWARD GAIN =", "####.## ", r.forwardGain, "dBi ");
-    line(7, "F to B RATIO =", "####.## ", r.frontToBack, "dB   ");
+    constexpr std::string_view kNoFigure = "     -- ";  // as wide as "####.## "
+    line(5, "FORWARD GAIN =", r ? formatNumber("####.## ", r->forwardGain) : kNoFigure, "dBi ");
+    line(7, "F to B RATIO =", r ? formatNumber("####.## ", r->frontToBack) : kNoFigure, "dB   ");
     if (tvx.run.bandUpperFrequency != 0) return;
     const int last = std::clamp(nearestInt(tvx.design.elementCount), 0, kElementSlots - 1);
-    line(12, "ARRAY LENGTH =", "####.##", tvx.design.elementPosition[last],
+    line(12, "ARRAY LENGTH =", formatNumber("####.##", tvx.design.elementPosition[last]),
          tvx.state.unitsFeet != 0 ? " Ft." : " m ");
     drawBottomKeys(tvx);
+}
+
+Figures ownFigures(const Tvx& tvx) {
+    return tvx.state.resultsCurrent ? &tvx.results : nullptr;
+}
+
+}  // namespace
+
+void showImpedance(Tvx& tvx, const Results& results) {
+    drawImpedance(tvx, &results);
+}
+
+void showResults(Tvx& tvx, const Results& results) {
+    drawResults(tvx, &results);
+}
+
+void showImpedance(Tvx& tvx) {
+    drawImpedance(tvx, ownFigures(tvx));
+}
+
+void showResults(Tvx& tvx) {
+    drawResults(tvx, ownFigures(tvx));
 }
 
 void refreshAfterAnalysis(Tvx& tvx) {

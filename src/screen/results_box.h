@@ -11,9 +11,13 @@ namespace tvx {
 // the bandwidth table, a silent sweep or an optimisation).
 void showWorkingNotice(Tvx& tvx);
 // "INPUT IMPEDANCE =" and the feed impedance, rows 9 and 10.
-void showImpedance(Tvx& tvx);
+void showImpedance(Tvx& tvx, const Results& results);
 // Forward gain and front-to-back ratio (rows 5, 7); the array length (row 12) and the
 // bottom keys unless an optimisation runs.
+void showResults(Tvx& tvx, const Results& results);
+// The same for the design on the form: its results while they belong to it
+// (state.resultsCurrent), else "--" in place of every figure and "not analysed".
+void showImpedance(Tvx& tvx);
 void showResults(Tvx& tvx);
 // The key help over the working notice once the analysis is over.
 void refreshAfterAnalysis(Tvx& tvx);

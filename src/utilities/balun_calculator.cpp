@@ -1,10 +1,11 @@
-#include "model/number_text.h"
+#include <optional>
+
 #include "utilities/calculator_formulas.h"
 #include "utilities/calculators.h"
 #include "utilities/diagram_pieces.h"
 #include "utilities/frequency_caption.h"
 #include "utilities/result_text.h"
-#include "utilities/value_entry.h"
+#include "utilities/velocity_factor.h"
 
 namespace tvx {
 namespace {
@@ -45,9 +46,9 @@ void drawFourToOneBalun(TextScreen& s) {
 }  // namespace
 
 void balunCalculator(Utilities& u) {
-    const std::string entered = enterValue(u, kVelocityFactorPrompt);
-    if (entered.empty()) return;
-    const float velocityFactor = float(readNumber(entered));
+    const std::optional<float> factor = askVelocityFactor(u);
+    if (!factor) return;
+    const float velocityFactor = *factor;
 
     u.screen.setColour(u.colours.utilTextColor, u.colours.utilBackColor);
     u.screen.clear();

@@ -1,9 +1,11 @@
+#include <optional>
+
 #include "model/number_text.h"
 #include "utilities/calculator_formulas.h"
 #include "utilities/calculators.h"
 #include "utilities/frequency_caption.h"
 #include "utilities/result_text.h"
-#include "utilities/value_entry.h"
+#include "utilities/velocity_factor.h"
 
 namespace tvx {
 namespace {
@@ -41,9 +43,9 @@ void printMultiples(Utilities& u, const FeedlineLengths& lengths) {
 }  // namespace
 
 void feedlineCalculator(Utilities& u) {
-    const std::string entered = enterValue(u, kVelocityFactorPrompt);
-    if (entered.empty()) return;
-    const float velocityFactor = float(readNumber(entered));
+    const std::optional<float> factor = askVelocityFactor(u);
+    if (!factor) return;
+    const float velocityFactor = *factor;
 
     u.screen.setColour(u.colours.utilTextColor, u.colours.utilBackColor);
     u.screen.clear();

@@ -107,15 +107,59 @@ TEST(ScaleDesign, PromptsAndOptionMenu) {
     EXPECT_TRUE(prompt.shows(21, 55, "{MHz}"));
 }
 
-TEST(ScaleDesign, BothRefusedForTooLargeAChange) {
+// A refused option says why and which frequencies E and B take (each accepted, the
+// next thousandth outside refused), waits for a key and offers the options again.
+TEST(ScaleDesign, BothRefusedForTooLargeAChangeSaysWhy) {
     DialogRun run;
     run.ready();
     run.tvx.design.frequency = 14.0f;
     const Design before = run.tvx.design;
-    run.enter("10.57").keys("B").press(keys::Esc);
-    EXPECT_FALSE(scaleDesign(run.tvx));
+    run.enter("10.57").keys("B");
+    EXPECT_THROW(scaleDesign(run.tvx), ScriptExhausted);
     EXPECT_EQ(run.screen.beepCount(), 1u);
+    EXPECT_TRUE(run.shows(16, 59, "TOO FAR FOR E OR B"));
+    EXPECT_TRUE(run.shows(18, 53, "E and B allow only"));
+    EXPECT_TRUE(run.shows(19, 53, "10.571 to 15.75 MHz;"));
+    EXPECT_TRUE(run.shows(20, 53, "A scales any ratio."));
+    EXPECT_TRUE(run.shows(22, 52, "   Any key continues... "));
+
+    run.keys("x").press(keys::Esc);
+    EXPECT_FALSE(scaleDesign(run.tvx));
     EXPECT_TRUE(run.tvx.design == before);
+
+    DialogRun again;
+    again.ready();
+    again.enter("28.4").keys("E");
+    EXPECT_THROW(scaleDesign(again.tvx), ScriptExhausted);
+    // 10.721 and 15.975 themselves lie just outside the single-precision bounds.
+    EXPECT_TRUE(again.shows(19, 53, "10.722 to 15.974 MHz;"));
+}
+
+TEST(FrequencyScaling, PartialRangeNamesTheFirstAndLastAcceptedThousandth) {
+    for (float from : {14.0f, 14.2f, 1.6f, 7.05f, 144.0f, 950.0f}) {
+        const ScaleRange range = partialScaleRange(from);
+        const auto allowed = [from](double mhz) {
+            const auto f = static_cast<float>(mhz);
+            return scaleFrequencyAccepted(f) &&
+                   scaleOptionAllowed(ScaleOption::lengthsAndSpacings, from, f);
+        };
+        EXPECT_TRUE(allowed(range.lowest)) << from;
+        EXPECT_TRUE(allowed(range.highest)) << from;
+        EXPECT_FALSE(allowed(range.lowest - 0.001)) << from;
+        EXPECT_FALSE(allowed(range.highest + 0.001)) << from;
+    }
+}
+
+// All is refused only where the scaled sizes leave the form's limits; that says so too.
+TEST(ScaleDesign, AllRefusedBeyondTheFormsLimitsSaysWhy) {
+    DialogRun run;
+    run.ready();
+    run.tvx.design.elementLength[1] = 12;
+    run.enter("1.5").keys("A");
+    EXPECT_THROW(scaleDesign(run.tvx), ScriptExhausted);
+    EXPECT_EQ(run.screen.beepCount(), 1u);
+    EXPECT_TRUE(run.shows(16, 59, "CANNOT SCALE"));
+    EXPECT_TRUE(run.shows(18, 53, "Scaled sizes would leave"));
 }
 
 TEST(ScaleDesign, ElementLengthsOnlyAtTheUpperBound) {
@@ -144,7 +188,7 @@ TEST(ScaleDesign, AllHalvesEverythingAndKeepsTheElectricalDesign) {
     analyzeDesign(run.tvx);
     const Design before = run.tvx.design;
     const Results was = run.tvx.results;
-    run.enter("28.4").keys("E").keys("B").keys("A");
+    run.enter("28.4").keys("Ex").keys("Bx").keys("A");  // each refusal waits for a key
     EXPECT_TRUE(scaleDesign(run.tvx));
     EXPECT_EQ(run.screen.beepCount(), 2u);  // E and B refused
     const Design& d = run.tvx.design;

@@ -179,18 +179,5 @@ TEST(FitTaperTips, NonFiniteLengthsLeaveTheScheduleReadable) {
     EXPECT_TRUE(std::isfinite(d.lengthCorrection[1]));
 }
 
-TEST(RebuildLoadedTaper, OnlyTaperedDesignsAreRebuilt) {
-    Tvx tvx;
-    tvx.design = workedDesign(false);
-    tvx.design.elementCount = 0;  // as a fresh load leaves it before the count is set
-    tvx.design.compensationState = 1;
-    rebuildLoadedTaper(tvx);
-    EXPECT_EQ(tvx.design.elementLength[1], 0);
-    tvx.design.compensationState = 3;
-    rebuildLoadedTaper(tvx);
-    EXPECT_EQ(tvx.design.elementCount, 2);
-    EXPECT_NEAR(tvx.design.elementLength[1], kEquivalentInches * 0.0254, 0.001);
-}
-
 }  // namespace
 }  // namespace tvx

@@ -95,6 +95,53 @@ TEST(TaperedDesignFile, UnusableTaperDataKeepTheStoredLengths) {
     EXPECT_EQ(loaded->design.lengthCorrection[1], 0);
 }
 
+// A tapered 3-element file at 14.2 MHz (sections of 25 and 20 mm) whose stored lengths
+// are those of the form; the reflector's centre and tip sections (cm) are given.
+std::string taperedFile(const char* centre, const char* tip) {
+    return std::string(
+               " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n 25 \r\n 10.5634 \r\n 9.99296 \r\n"
+               " 9.29577 \r\n 3.16901 \r\n 3.16901 \r\n 0 \r\n 0 \r\n 0 \r\n"
+               " 2 \r\n 25 \r\n 20 \r\n") +
+           centre + "\r\n 250 \r\n 230 \r\n" + tip + "\r\n 250 \r\n 235 \r\n";
+}
+
+// The reader rebuilds a tapered design's elements from its sections and checks them as
+// it checks the stored values: what loads can always be saved and loaded again. A
+// reflector built to 197 m is refused, naming it, whatever the units of the run.
+TEST(TaperedDesignFile, RebuiltElementsPassTheSameCheckAsStoredOnes) {
+    const std::string tooLong = taperedFile("5000", "4850");
+    for (const float feet : {0.0f, 1.0f}) {
+        Tvx tvx;
+        tvx.state.unitsFeet = feet;
+        std::string fault;
+        EXPECT_EQ(readDesignFile(tvx, tooLong, &fault), DesignFileRead::badValue) << feet;
+        EXPECT_NE(fault.find("reflector length 19"), std::string::npos) << fault;
+        EXPECT_NE(fault.find("taper sections"), std::string::npos) << fault;
+        EXPECT_EQ(tvx.design.frequency, 0) << feet;  // nothing loaded
+    }
+    test::TempFolder folder;
+    folder.write("LONG.ANT", tooLong);
+    std::string error;
+    EXPECT_FALSE(loadAnalysedDesign((folder / "LONG.ANT").string(), error));
+    EXPECT_NE(error.find("taper sections"), std::string::npos) << error;
+
+    // A usable schedule loads rebuilt, with the compensation's pi, and its saved copy
+    // loads the same elements.
+    Tvx tvx;
+    ASSERT_EQ(readDesignFile(tvx, taperedFile("260", "270")), DesignFileRead::loaded);
+    EXPECT_EQ(tvx.state.pi, kTaperPi);
+    EXPECT_GT(tvx.design.lengthCorrection[1], 0);
+    Tvx again;
+    ASSERT_EQ(readDesignFile(again, designFileText(tvx.design, false)), DesignFileRead::loaded);
+    EXPECT_EQ(again.design.elementLength[1], tvx.design.elementLength[1]);
+
+    // An untapered design keeps its stored lengths, and pi.
+    Tvx boom;
+    ASSERT_EQ(readDesignFile(boom, kThreeElementFile), DesignFileRead::loaded);
+    EXPECT_EQ(boom.design.elementLength[1], 10.5634f);
+    EXPECT_EQ(boom.state.pi, 3.1415927f);
+}
+
 // Section texts that are no usable numbers never reach the design as one.
 TEST(TaperedDesignFile, SectionTextsThatAreNoNumbers) {
     for (const char* cell : {"nan", "inf", "1e999", "-5", "x"}) {

@@ -52,6 +52,8 @@ TEST(ReportsAndViewEndToEnd, FilePAppendsTheSheetAndOptionsVShowsTheView) {
         ASSERT_TRUE(waitForReports(pane, dir / "TVX.PRN", report)) << pane.capture();
         ASSERT_TRUE(pane.waitForQuiet());
         EXPECT_EQ(pane.capture().find(" File Menu "), std::string::npos) << pane.capture();
+        // Where the sheet went, in the message box until the next key (F1 here).
+        EXPECT_NE(pane.capture().find("Report added to"), std::string::npos) << pane.capture();
     }
     const std::string printed = fileText(dir / "TVX.PRN");
     const std::string title =

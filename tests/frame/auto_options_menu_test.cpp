@@ -87,6 +87,20 @@ TEST(AutoOptionsMenu, CtrlAOnAReadyDesignReturnsToTheFieldOnEsc) {
     EXPECT_FALSE(run.shows(15, 59, " Auto Options "));
 }
 
+// Enter in the Auto Options menu of a ready design generates the directors again from
+// the factor just confirmed and analyses the design: the status line under the message
+// box stays (units, adapter).
+TEST(AutoOptionsMenu, RegeneratedDirectorsKeepTheStatusLine) {
+    DesignerRun run;
+    run.readyDesign();
+    ASSERT_TRUE(run.shows(24, 72, "Metric"));
+    run.press(keys::CtrlA).type("l-").press(keys::Enter).type("x").press(keys::Enter);
+    run.runForm();
+    EXPECT_EQ(run.tvx.state.formRow, 9);
+    EXPECT_TRUE(run.shows(24, 72, "Metric"));
+    EXPECT_TRUE(run.shows(24, 52, " VGA "));
+}
+
 struct FactorCase {
     const char* what;
     std::string keys;  // after S or L

@@ -122,7 +122,7 @@ TEST(AutomaticDesign, TaperedDesignWithTheDefaultSchedule) {
     EXPECT_EQ(d.compensationState, 2);
     EXPECT_EQ(d.taperSectionCount, 3);
     for (int e = 1; e <= 4; ++e) {
-        EXPECT_EQ(d.taperSchedule[0][e], " 83,") << e;
+        EXPECT_EQ(d.taperSchedule[0][e], " 83") << e;
         EXPECT_EQ(d.elementDiameter[e], 32) << e;
         EXPECT_GT(d.lengthCorrection[e], 0) << e;
     }
@@ -194,7 +194,7 @@ TEST(TaperedEntry, EditorFromTheElementCompensationMenu) {
         const Design& d = t.design;
         // (The menu's re-fit rewrites the tip from the single-precision lengths.)
         EXPECT_NEAR(readNumber(d.taperSchedule[1][2]), save ? 220 : 230, 1e-4) << save;
-        EXPECT_EQ(d.taperSchedule[0][2], save ? "300," : "300") << save;
+        EXPECT_EQ(d.taperSchedule[0][2], "300") << save;
         if (save) {
             EXPECT_NEAR(d.elementLength[2] + d.lengthCorrection[2], 10.4, 1e-5);
             EXPECT_LT(d.elementLength[2], before.elementLength[2]);

@@ -10,6 +10,7 @@
 #include "optimise/taper_schedule_editor.h"
 #include "optimise/taper_schedule_rules.h"
 #include "optimise/taper_set_up.h"
+#include "plots/dimensions_sheet.h"
 
 namespace tvx::testing {
 namespace {
@@ -117,7 +118,7 @@ TEST(TaperEditor, SaveRefusesAnEmptyLength) {
     run.type("85").press(keys::Enter).press(keys::Right).type("120").press(keys::F10);
     EXPECT_FALSE(run.edit());
     EXPECT_EQ(run.screen.beepCount(), 1u);
-    EXPECT_EQ(run.tvx.design.taperSchedule[0][1], "85,");
+    EXPECT_EQ(run.tvx.design.taperSchedule[0][1], "85");
     EXPECT_EQ(run.tvx.design.taperSchedule[1][1], "120");
     EXPECT_EQ(run.tvx.design.taperSchedule[1][2], "");
     EXPECT_EQ(run.tvx.design.compensationState, 0);
@@ -152,10 +153,30 @@ TEST(TaperEditor, SaveAfterTheDiameters) {
     EXPECT_EQ(run.tvx.design.elementDiameter[1], 25);
     EXPECT_EQ(run.tvx.design.elementDiameter[2], 25);
     for (int e = 1; e <= 3; ++e) {
-        EXPECT_EQ(run.tvx.design.taperSchedule[0][e], "85,") << e;
+        EXPECT_EQ(run.tvx.design.taperSchedule[0][e], "85") << e;
         EXPECT_EQ(run.tvx.design.taperSchedule[1][e], "120") << e;
     }
     EXPECT_EQ(run.at(5, 24, "Diam 25 "), "Diam 25 ");
+}
+
+// A report printed right after the editor shows the sections as numbers, as the same
+// design loaded from its file does: no separator is left in a cell.
+TEST(TaperEditor, SavedSectionsPrintAsPlainNumbers) {
+    EditorRun run(1, 3);
+    run.type("85").press(keys::Enter).press(keys::Right).type("180").press(keys::Enter);
+    run.press(keys::Right).type("60").press(keys::Enter).press(keys::Right);
+    run.press(keys::Tab).type("25").press(keys::Enter).press(keys::Right);
+    run.press(keys::Tab).type("20").press(keys::Enter).press(keys::Right);
+    run.press(keys::Tab).type("15").press(keys::Enter).press(keys::F10);
+    ASSERT_TRUE(run.edit());
+    ASSERT_TRUE(run.saved);
+    const auto sheet = dimensionsSheet(run.tvx.design, Results{}, {"T", false, false});
+    int sectionLines = 0;
+    for (const std::string& line : sheet) {
+        EXPECT_EQ(line.find(','), std::string::npos) << line;
+        if (line.find("180") != std::string::npos) ++sectionLines;
+    }
+    EXPECT_EQ(sectionLines, 3);  // one line of sections per element
 }
 
 TEST(TaperEditor, EscKeepsTheScheduleButNotTheGrid) {

@@ -139,10 +139,10 @@ TEST(TaperGrid, SaveRewritesTheScheduleAndChecksEveryLengthAndDiameter) {
             grid.at(s, e) = std::to_string(10 * s + e);
     grid.at(2, 3) = "";
     writeTaperSchedule(d, grid);
-    EXPECT_EQ(d.taperSchedule[0][1], "11,");
-    EXPECT_EQ(d.taperSchedule[1][1], "21,");
+    EXPECT_EQ(d.taperSchedule[0][1], "11");
+    EXPECT_EQ(d.taperSchedule[1][1], "21");
     EXPECT_EQ(d.taperSchedule[2][1], "31");
-    EXPECT_EQ(d.taperSchedule[1][3], ",");
+    EXPECT_EQ(d.taperSchedule[1][3], "");
     EXPECT_TRUE(d.taperSchedule[7][9].empty());
 
     TaperSaveCheck check = checkTaperSave(d, grid);

@@ -174,6 +174,24 @@ TEST(AntennaViewDrawing, BoomElementsSeparatorAndPanel) {
     EXPECT_EQ(fb.foreground(), 15);
 }
 
+// A design the analysis refused has no gain or ratio of its own: the panel (and so the
+// PNG snapshot of the view) shows none of the previous design's.
+TEST(AntennaViewDrawing, PanelOfADesignWithoutResultsShowsNoFigures) {
+    DialogRun run;
+    run.ready();
+    EXPECT_TRUE(antennaViewPanel(run.tvx).analysed);
+    run.tvx.design.frequency = 1.5f;
+    run.press("x");
+    analyzeDesign(run.tvx);
+    const AntennaViewPanel panel = antennaViewPanel(run.tvx);
+    EXPECT_FALSE(panel.analysed);
+    const AntennaViewLayout& vga = antennaViewLayout(12);
+    Framebuffer fb(vga.mode, nullptr);
+    drawAntennaView(fb, vga, panel, metricThreeElement(), 10);
+    EXPECT_EQ(fb.text(12, 50, 25), "Fwd Gain:         --  dBi");
+    EXPECT_EQ(fb.text(14, 50, 24), "F/B ratio:        --  dB");
+}
+
 TEST(AntennaViewDrawing, ModesWithoutColoursDrawTextsAndSeparatorInWhite) {
     for (const double code : {2.0, 3.0, 10.0}) {
         const AntennaViewLayout& layout = antennaViewLayout(code);

@@ -117,6 +117,10 @@ TEST(PrintBandwidthChart, BandwidthMenuPAppendsTheChartAndShowsTheTableAgain) {
     run.readyDesign();
     run.tvx.state.fileName = "3EL";
     run.press("P");
+    EXPECT_FALSE(run.command(keys::F6));  // the notice waits for a key
+    EXPECT_TRUE(run.screen.rowText(15).find("Report added to TVX.PRN") != std::string::npos);
+    EXPECT_TRUE(run.shows(16, 32, "Any key continues"));
+    run.press("x");
     EXPECT_FALSE(run.command(keys::F6));  // back in the menu, waiting for a key
     EXPECT_TRUE(run.shows(2, 9, "Freq.(MHz)"));
     EXPECT_TRUE(run.shows(25, 6, " P: Print "));
@@ -135,10 +139,23 @@ TEST(PrintBandwidthChart, PrintingScreenAndFailures) {
     test::TempFolder folder;
     DialogRun good;
     good.ready();
-    printBandwidthChart(good.tvx, {false, (folder / "TVX.PRN").string()});
-    EXPECT_TRUE(good.shows(15, 36, "PRINTING"));
+    EXPECT_THROW(printBandwidthChart(good.tvx, {false, (folder / "TVX.PRN").string()}),
+                 ScriptExhausted);
     EXPECT_EQ(good.screen.rowText(1), std::string(80, ' '));  // the screen was cleared
+    // Once printed, where the chart went stands in the places of a printer error.
+    const std::string where = "Report added to " + (folder / "TVX.PRN").string();
+    good.press("x");
+    printBandwidthChart(good.tvx, {false, (folder / "TVX.PRN").string()});
+    EXPECT_EQ(good.screen.rowText(15).find(where), 40u - where.size() / 2);
+    EXPECT_TRUE(good.shows(16, 32, "Any key continues"));
+    EXPECT_TRUE(good.keyboard.empty());
     EXPECT_EQ(good.screen.beepCount(), 0u);
+    DialogRun command;
+    command.ready();
+    command.press("x");
+    printBandwidthChart(command.tvx, {true, "cat >/dev/null"});
+    EXPECT_NE(command.screen.rowText(15).find("Report sent to command cat >/dev/null"),
+              std::string::npos);
 
     for (const PrinterTarget& target : failingTargets(folder)) {
         DialogRun run;

@@ -19,6 +19,7 @@ class ResultsBox : public ::testing::Test {
         setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
         drawMainFrame(tvx);
         tvx.results = {7.53f, 18.04f, 40.43f, -14.02f};
+        tvx.state.resultsCurrent = true;
         tvx.design.elementCount = 3;
         tvx.design.elementPosition[3] = 6.33802f;
     }
@@ -83,6 +84,21 @@ TEST_F(ResultsBox, GainRatioAndArrayLengthLines) {
     EXPECT_EQ(screen.text(12, 53, 25), "ARRAY LENGTH =  20.79 Ft.");
 }
 
+// Results that do not belong to the design (an analysis refused it, or it was just
+// loaded) show no figure; the array length is the design's own and stays.
+TEST_F(ResultsBox, ResultsOfAnotherDesignShowNoFigures) {
+    showAll();
+    tvx.state.resultsCurrent = false;
+    showAll();
+    EXPECT_EQ(screen.text(5, 53, 26), "FORWARD GAIN =     -- dBi ");
+    EXPECT_EQ(screen.text(7, 53, 27), "F to B RATIO =     -- dB   ");
+    EXPECT_EQ(screen.text(10, 53, 24), "     -- not analysed    ");
+    EXPECT_EQ(screen.text(12, 53, 24), "ARRAY LENGTH =   6.34 m ");
+    // The figures of a sample, given explicitly, are shown all the same.
+    showImpedance(tvx, tvx.results);
+    EXPECT_EQ(screen.text(10, 53, 24), "   40.4  -j  14.0  Ohms ");
+}
+
 TEST_F(ResultsBox, NothingIsShownDuringASilentSweep) {
     tvx.run.sweepActive = 1;
     showWorkingNotice(tvx);
@@ -120,9 +136,10 @@ TEST_F(ResultsBox, WorkingNoticeBlinksUntilTheKeyHelpReplacesIt) {
     EXPECT_EQ(screen.text(15, 52, 10), std::string(10, ' '));
 }
 
-TEST_F(ResultsBox, FailedAnalysisKeepsThePreviousLines) {
+// The results of the design before no longer show once an analysis has refused the
+// design (they stay in the record, which is no longer the design's).
+TEST_F(ResultsBox, FailedAnalysisShowsNoFiguresOfThePreviousDesign) {
     showAll();
-    const std::string impedance = screen.text(10, 53, 24);
     // A folded fed element far too thick for its separation.
     tvx.design = {};
     tvx.design.frequency = 14.2f;
@@ -136,8 +153,10 @@ TEST_F(ResultsBox, FailedAnalysisKeepsThePreviousLines) {
     tvx.design.foldSeparation = 20;
     keyboard.press("x");
     analyzeDesign(tvx);
-    EXPECT_EQ(screen.text(10, 53, 24), impedance);
+    EXPECT_EQ(screen.text(10, 53, 24), "     -- not analysed    ");
+    EXPECT_EQ(screen.text(5, 53, 26), "FORWARD GAIN =     -- dBi ");
     EXPECT_FLOAT_EQ(tvx.results.feedResistance, 40.43f);
+    EXPECT_FALSE(tvx.state.resultsCurrent);
     EXPECT_EQ(screen.beepCount(), 1u);
     EXPECT_TRUE(keyboard.empty());  // the message waited for its key
     // The message box is cleared afterwards and the status line is back.

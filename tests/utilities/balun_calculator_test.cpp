@@ -93,5 +93,28 @@ TEST(CableCalculators, AskForTheVelocityFactorBelowTheEscHint) {
     }
 }
 
+// A velocity factor no cable has is refused with a beep and a hint naming the range, and
+// asked again; the calculation then uses the factor accepted.
+TEST(CableCalculators, RefuseAVelocityFactorOutsideZeroToOne) {
+    for (const char* item : {"B", "F"}) {
+        for (const char* refused : {"66", "0", "1.01", "."}) {
+            UtilitiesRun program;
+            program.choose(item, "14.2").answer(refused);
+            EXPECT_FALSE(program.run());
+            EXPECT_EQ(program.screen.beepCount(), 1u) << item << " " << refused;
+            EXPECT_EQ(program.screen.text(5, 13, 30), "ENTER the velosity (k) factor ")
+                << item << " " << refused;
+            EXPECT_EQ(program.screen.text(7, 13, 30), "► VELOCITY FACTOR ABOVE 0 TO 1")
+                << item << " " << refused;
+        }
+        UtilitiesRun program;
+        program.choose(item, "14.2").answer("66").answer("1");
+        EXPECT_FALSE(program.run());
+        EXPECT_EQ(program.screen.beepCount(), 1u);
+        EXPECT_EQ(rowHolding(program.screen, "VELOCITY FACTOR ABOVE", 1, 25), 0) << item;
+        EXPECT_NE(rowHolding(program.screen, "Ft", 1, 25), 0) << item;  // the results
+    }
+}
+
 }  // namespace
 }  // namespace tvx

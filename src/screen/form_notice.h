@@ -1,0 +1,23 @@
+// A notice of what a command did, for the user to see when the form is back: where a
+// report went, which file a design was saved to. It stands in the message box (never
+// over the form) until the form's next key, which then does what it always does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "program/tvx.h"
+
+namespace tvx {
+
+// The widest notice line the message box holds.
+inline constexpr int kNoticeWidth = 26;
+
+// Keeps the lines (at most four, each at most kNoticeWidth characters) for the form.
+void postNotice(Tvx& tvx, std::vector<std::string> lines);
+// Draws a posted notice that is not on the screen yet.
+void showPostedNotice(Tvx& tvx);
+// A key reached the form: a notice on the screen goes.
+void dismissNotice(Tvx& tvx);
+
+}  // namespace tvx
