@@ -12,6 +12,7 @@ jobs=2
 
 echo "== source checks"
 "$repo/scripts/check_layers.sh"
+"$repo/scripts/check_include_cycles.py"
 "$repo/scripts/check_format.sh"
 
 echo "== normal build"

@@ -6,8 +6,8 @@
 
 #include <complex>
 
-#include "analysis/element_impedance.h"
 #include "analysis/pack_variant.h"
+#include "analysis/vector_math.h"
 #include "model/design.h"
 
 namespace tvx {

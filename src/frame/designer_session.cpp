@@ -1,6 +1,7 @@
 #include "frame/designer_session.h"
 
 #include "frame/command_handoff.h"
+#include "frame/designer_form_services.h"
 #include "frame/main_form.h"
 #include "frame/menus.h"
 #include "frame/screen_restore.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/command_handoff.h"
-#include "frame/main_form.h"
+#include "frame/form_services.h"
 #include "program/tvx.h"
 
 namespace tvx {

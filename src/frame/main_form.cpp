@@ -1,20 +1,8 @@
 #include "frame/main_form.h"
 
-#include "corrections/taper_compensation.h"
-#include "frame/automatic_design_command.h"
 #include "frame/form_phases.h"
 
 namespace tvx {
-
-FormServices designerFormServices(CommandHandler commandKey) {
-    FormServices services;
-    services.commandKey = std::move(commandKey);
-    services.fitTaperTips = [](Tvx& tvx) { fitTaperTips(tvx); };
-    services.defaultDimensions = runAutomaticDesign;
-    services.autoFill = runAutoFill;
-    services.askTaperSections = runTaperedEntry;
-    return services;
-}
 
 FormExit runMainForm(Tvx& tvx, const FormServices& services) {
     PhaseEnd phase = tvx.state.designReady == 1 ? PhaseEnd::editMode : PhaseEnd::firstPass;

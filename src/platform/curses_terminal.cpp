@@ -17,7 +17,6 @@
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
 #include "platform/short_terminal.h"
-#include "platform/terminal_session.h"
 
 namespace tvx {
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/terminal_error.h"
 #include "platform/text_screen.h"
 
 struct screen;  // curses' SCREEN

@@ -4,21 +4,16 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "platform/keyboard.h"
+#include "platform/terminal_error.h"
 #include "platform/text_screen.h"
 
 namespace tvx {
 
 // Why a session could not start (not a terminal, unknown TERM ...); what() is the
 // message for the user.
-class TerminalError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
 class TerminalSession {
   public:
     // Takes over the terminal. Throws TerminalError when it cannot.

@@ -7,6 +7,7 @@
 
 #include "form_test_support.h"
 #include "frame/command_handoff.h"
+#include "frame/designer_form_services.h"
 #include "frame/designer_session.h"
 #include "frame/main_form.h"
 #include "model/units.h"
