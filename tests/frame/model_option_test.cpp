@@ -101,8 +101,9 @@ TEST(ModelOption, DesignerIsTheDefaultAndPreciseIsAnotherAnswer) {
         ASSERT_EQ(plain.status, 0) << line << plain.out << plain.err;
         ASSERT_EQ(precise.status, 0) << line << precise.out << precise.err;
         EXPECT_EQ(designer.out, plain.out) << line;
-        EXPECT_EQ(designer.picture, plain.picture) << line;
-        EXPECT_NE(precise.out + precise.picture, plain.out + plain.picture) << line;
+        // Pictures compared without printing their bytes.
+        EXPECT_TRUE(designer.picture == plain.picture) << line;
+        EXPECT_TRUE(precise.out + precise.picture != plain.out + plain.picture) << line;
         for (const char* bad : {":nan", ":-nan", ",nan", ",-nan", " nan", " -nan", "inf"})
             EXPECT_EQ(precise.out.find(bad), std::string::npos) << line;
     }
@@ -144,6 +145,15 @@ TEST(ModelOption, PreciseFiguresAreTheEngines) {
     }
     EXPECT_EQ(signChanges, 1);
     EXPECT_EQ(resonances, 1);
+    // The bandwidth graph draws those samples: the first gain and F/B where the F6 graph
+    // puts them.
+    ASSERT_EQ(f.run({"--plot", "bandwidth", "D", "-o", "P", "--model", "precise"}).status, 0);
+    const auto graph = test::readPngImage(f.picture());
+    for (const auto& [key, scale] : {std::pair{"forwardGain", 6.5}, std::pair{"frontToBack", 6.4}})
+        EXPECT_EQ(graph.at(81, static_cast<int>(
+                                   std::lround(370 - scale * std::stod(field(samples[0], key))))),
+                  15)
+            << key;
 
     // The plot is the designer's drawing of the precise tables and gain.
     const CommandRun plot = f.run({"--plot", "pattern", "D", "-o", "P", "--model", "precise"});
@@ -177,7 +187,7 @@ TEST(ModelOption, AModelGivenTwiceOrUnknownIsRefused) {
                 << line << "\n"
                 << r.err;
             EXPECT_NE(r.err.find("Usage: tvx "), std::string::npos) << line;
-            EXPECT_EQ(r.out + r.picture, "") << line;
+            EXPECT_TRUE((r.out + r.picture).empty()) << line;
         }
         auto last = mode;
         last.push_back("--model");  // no value
@@ -200,7 +210,7 @@ TEST(ModelOption, ADesignThePreciseModelCannotSolveGivesTheErrorObject) {
         const CommandRun r = f.run(with(mode, "precise"), "TOUCH.ANT");
         EXPECT_EQ(r.status, 1) << line;
         EXPECT_EQ(r.out, expected) << line;
-        EXPECT_EQ(r.picture, "") << line;
+        EXPECT_TRUE(r.picture.empty()) << line;
     }
 }
 
