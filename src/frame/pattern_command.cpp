@@ -2,6 +2,9 @@
 
 #include "frame/batch_analysis.h"
 #include "frame/json_text.h"
+#include "frame/model_figures.h"
+#include "frame/model_option.h"
+#include "platform/common_options.h"
 #include "plots/pattern_plot.h"
 #include "plots/pattern_tables.h"
 
@@ -10,9 +13,10 @@ namespace tvx {
 namespace {
 
 constexpr const char* kPatternUsage =
-    "Usage: tvx --pattern FILE.ANT [--csv]\n"
+    "Usage: tvx --pattern FILE.ANT [--csv] [--model designer|precise]\n"
     "  degrees from the forward direction (0 forward, 180 to the rear); azimuth in the\n"
-    "  plane of the elements and the boom, elevation at right angles to the elements\n";
+    "  plane of the elements and the boom, elevation at right angles to the elements;\n"
+    "  --model precise takes them from the precise model's far field\n";
 
 std::string optionalNumber(const std::optional<float>& value) {
     return value ? jsonNumber(*value) : "null";
@@ -39,8 +43,8 @@ std::string rowValues(const PatternTables& tables, int fromForward, const std::s
 
 }  // namespace
 
-std::string patternJsonLines(const Tvx& tvx, const std::string& file) {
-    const PatternTables tables = patternTables(patternSourceOf(tvx));
+std::string patternJsonLines(const PatternTables& tables, float forwardGain,
+                             const std::string& file, AnalysisModel model) {
     std::string text;
     for (int a = 0; a < kPatternAngles; ++a) {
         text += "{\"angle\":" + std::to_string(a) +
@@ -52,8 +56,8 @@ std::string patternJsonLines(const Tvx& tvx, const std::string& file) {
     const auto width = [&](const PatternTable& table, int peak) {
         return optionalNumber(beamwidth(table, 180 - peak));
     };
-    text += "{\"file\":" + jsonString(file) +
-            ",\"forwardGain\":" + jsonNumber(tvx.results.forwardGain) +
+    text += "{\"file\":" + jsonString(file) + ",\"forwardGain\":" + jsonNumber(forwardGain) +
+            ",\"model\":\"" + std::string(modelName(model)) + "\"" +
             ",\"peakAzimuth\":" + std::to_string(azimuthPeak) +
             ",\"peakElevation\":" + std::to_string(elevationPeak) +
             ",\"beamwidthAzimuth\":" + width(tables.azimuth, azimuthPeak) +
@@ -61,8 +65,7 @@ std::string patternJsonLines(const Tvx& tvx, const std::string& file) {
     return text;
 }
 
-std::string patternCsv(const Tvx& tvx) {
-    const PatternTables tables = patternTables(patternSourceOf(tvx));
+std::string patternCsv(const PatternTables& tables) {
     std::string text = "angle,azimuth,elevation\n";
     for (int a = 0; a < kPatternAngles; ++a) {
         text += std::to_string(a) + "," + rowValues(tables, a, ",") + "\n";
@@ -70,12 +73,36 @@ std::string patternCsv(const Tvx& tvx) {
     return text;
 }
 
+std::string patternJsonLines(const Tvx& tvx, const std::string& file) {
+    return patternJsonLines(patternTables(patternSourceOf(tvx)), tvx.results.forwardGain, file,
+                            AnalysisModel::designer);
+}
+
+std::string patternCsv(const Tvx& tvx) {
+    return patternCsv(patternTables(patternSourceOf(tvx)));
+}
+
 int patternCommand(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
+    AnalysisModel model = AnalysisModel::designer;
+    std::string fault;
+    const auto rest = withoutModelOption(arguments, model, fault);
+    if (!rest) {
+        err << "tvx: " << fault << "\n" << kPatternUsage;
+        return kUsageStatus;
+    }
     const OneDesignRequest request =
-        loadOneDesignRequest("--pattern", "--csv", kPatternUsage, arguments, out, err);
+        loadOneDesignRequest("--pattern", "--csv", kPatternUsage, *rest, out, err);
     if (!request.tvx) return request.status;
-    out << (request.flag ? patternCsv(*request.tvx) : patternJsonLines(*request.tvx, request.file));
+    std::string error;
+    const auto pattern = modelPattern(*request.tvx, model, error);
+    if (!pattern) {
+        out << errorLine(request.file, error) << '\n';
+        return 1;
+    }
+    out << (request.flag
+                ? patternCsv(pattern->tables)
+                : patternJsonLines(pattern->tables, pattern->forwardGain, request.file, model));
     out.flush();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "frame/batch_analysis.h"
+#include "frame/model_option.h"
 #include "platform/common_options.h"
 #include "platform/png_snapshot.h"
 
@@ -40,9 +41,14 @@ std::optional<PlotRequest> parseRequest(const std::vector<std::string>& argument
         return std::nullopt;
     }
     request.kind = &*kind;
+    const auto& known = kind->switches;
+    std::optional<AnalysisModel> model;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "-o") {
+        if (argument == kModelSwitch &&
+            std::find(known.begin(), known.end(), argument) != known.end()) {
+            if (!readModelOption(arguments, i, model, fault)) return std::nullopt;
+        } else if (argument == "-o") {
             if (!request.picture.empty()) {
                 fault = repeatedOption(argument);
                 return std::nullopt;
@@ -53,7 +59,6 @@ std::optional<PlotRequest> parseRequest(const std::vector<std::string>& argument
             }
             request.picture = arguments[++i];
         } else if (argument.size() > 1 && argument[0] == '-') {
-            const auto& known = kind->switches;
             if (std::find(known.begin(), known.end(), argument) == known.end()) {
                 fault = "--plot " + arguments[0] + " does not take " + argument;
                 return std::nullopt;
@@ -74,6 +79,7 @@ std::optional<PlotRequest> parseRequest(const std::vector<std::string>& argument
         fault = "--plot needs a design file and -o PICTURE.png";
         return std::nullopt;
     }
+    request.switches.model = model.value_or(AnalysisModel::designer);
     return request;
 }
 
@@ -82,7 +88,7 @@ std::string usageOf(std::span<const PlotKind> kinds) {
     for (const PlotKind& kind : kinds) {
         usage += "  " + std::string(kind.name);
         for (std::string_view s : kind.switches)
-            usage += " [" + std::string(s) + "]";
+            usage += " [" + std::string(s) + (s == kModelSwitch ? " designer|precise]" : "]");
         usage += "\n      " + std::string(kind.help) + "\n";
     }
     return usage;
@@ -113,7 +119,12 @@ int plotCommand(const std::vector<std::string>& arguments, std::ostream& out, st
     GraphicsSettings settings;
     settings.fontDirectory = fontDirectory;
     GraphicsDisplay display(sink, settings);
-    request->kind->draw(*tvx, request->switches, display);
+    try {
+        request->kind->draw(*tvx, request->switches, display);
+    } catch (const PlotRefusal& refusal) {
+        out << errorLine(request->design, refusal.what()) << '\n';
+        return 1;
+    }
     if (!display.isOpen()) {
         err << "tvx: the " << request->kind->name << " plot drew nothing\n";
         return 1;

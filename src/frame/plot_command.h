@@ -7,16 +7,19 @@
 // Each kind of plot is one entry of plotKinds(): its name, the switches it takes and
 // the function that draws it. The function opens the graphics mode it wants on the
 // display it is given and draws exactly what the program draws on screen; the command
-// then writes that mode's framebuffer as the picture. Nothing is presented.
+// then writes that mode's framebuffer as the picture. Nothing is presented. A kind that
+// lists "--model" takes `--model designer|precise`: which engine fills what it draws.
 #pragma once
 
 #include <functional>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "frame/batch_analysis.h"
 #include "platform/graphics_display.h"
 #include "program/tvx.h"
 
@@ -25,7 +28,14 @@ namespace tvx {
 // The switches given on the command line, each one of the kind's own.
 struct PlotSwitches {
     std::vector<std::string> given;
+    AnalysisModel model = AnalysisModel::designer;  // --model, for the kinds that take it
     bool has(std::string_view name) const;
+};
+
+// Thrown by a drawing function when the chosen model cannot give what it draws; the
+// command writes the JSON error object of the message, as for a design that fails.
+struct PlotRefusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 struct PlotKind {

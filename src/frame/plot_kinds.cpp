@@ -6,11 +6,11 @@ namespace tvx {
 std::span<const PlotKind> plotKinds() {
     static const std::vector<PlotKind> kinds = {
         {"pattern",
-         {"--linear", "--elevation"},
+         {"--linear", "--elevation", "--model"},
          "the F3 polar plot: azimuth and log scale unless --elevation, --linear",
          drawPatternPicture},
         {"bandwidth",
-         {},
+         {"--model"},
          "the F6 bandwidth graph of gain, F/B and VSWR (VGA layout)",
          drawBandwidthPicture},
         {"view",

@@ -7,6 +7,8 @@
 
 #include "frame/batch_analysis.h"
 #include "frame/json_text.h"
+#include "frame/model_figures.h"
+#include "frame/model_option.h"
 #include "platform/common_options.h"
 #include "plots/bandwidth_vswr.h"
 
@@ -16,10 +18,11 @@ namespace {
 
 constexpr const char* kSweepUsage =
     "Usage: tvx --sweep FILE.ANT [--csv | --touchstone] [--z0 OHMS] [--points N]\n"
-    "                  [--span PERCENT]\n"
+    "                  [--span PERCENT] [--model designer|precise]\n"
     "  the F6 table: 21 samples over 2.5 % of the design frequency, VSWR against the\n"
     "  resistance at resonance; --z0 takes the VSWR against OHMS (the Touchstone file's\n"
-    "  reference, 50 when not given); --points 2..10001 samples over --span (0, 50] %.\n";
+    "  reference, 50 when not given); --points 2..10001 samples over --span (0, 50] %;\n"
+    "  --model precise solves each sample by the precise model.\n";
 
 constexpr double kDefaultTouchstoneZ0 = 50;
 constexpr const char* kOutsideRange = "outside the range of the analysis";
@@ -44,6 +47,7 @@ std::optional<int> pointCount(const std::string& text) {
 // What the switches of the command line hold before they are checked.
 struct SweepSwitches {
     std::optional<std::string> points, span, z0;
+    std::optional<AnalysisModel> model;
 };
 
 bool takeValue(const std::vector<std::string>& arguments, std::size_t& i,
@@ -108,6 +112,7 @@ bool readArgument(const std::vector<std::string>& arguments, std::size_t& i, Swe
     if (a == "--z0") return takeValue(arguments, i, s.z0, fault);
     if (a == "--points") return takeValue(arguments, i, s.points, fault);
     if (a == "--span") return takeValue(arguments, i, s.span, fault);
+    if (a == kModelSwitch) return readModelOption(arguments, i, s.model, fault);
     if (a.size() > 1 && a[0] == '-') {
         fault = "--sweep does not take " + a;
         return false;
@@ -153,6 +158,7 @@ std::optional<SweepRequest> parseSweepRequest(const std::vector<std::string>& ar
     }
     if (!readPlan(switches, request, fault) || !readZ0(switches, request, fault))
         return std::nullopt;
+    request.model = switches.model.value_or(AnalysisModel::designer);
     return request;
 }
 
@@ -227,8 +233,12 @@ int sweepCommand(const std::vector<std::string>& arguments, std::ostream& out, s
         err << "tvx: --span is too narrow for --points: samples would share a frequency\n";
         return kUsageStatus;
     }
-    const std::vector<SweepSample> samples =
-        sweepDesign(tvx->design, false, tvx->state.pi, request->plan);
+    const auto swept = modelSweep(*tvx, request->model, request->plan, error);
+    if (!swept) {
+        out << errorLine(request->file, error) << '\n';
+        return 1;
+    }
+    const std::vector<SweepSample>& samples = *swept;
     const ResonanceReference reference = findResonanceReference(samples);
     const std::vector<float> vswr =
         request->z0 ? vswrAgainst(samples, *request->z0) : tableVswr(samples, reference);

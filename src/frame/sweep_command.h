@@ -1,4 +1,5 @@
-// `tvx --sweep FILE.ANT [--csv | --touchstone] [--z0 OHMS] [--points N] [--span PERCENT]`:
+// `tvx --sweep FILE.ANT [--csv | --touchstone] [--z0 OHMS] [--points N] [--span PERCENT]
+// [--model designer|precise]`:
 // the bandwidth sweep of the analysed design on stdout, so that it can be compared
 // with a measurement (an antenna analyser, a VNA program) or plotted elsewhere.
 #pragma once
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/batch_analysis.h"
 #include "plots/bandwidth_sweep.h"
 
 namespace tvx {
@@ -19,6 +21,7 @@ struct SweepRequest {
     SweepFormat format = SweepFormat::json;
     std::optional<double> z0;  // --z0: VSWR against this line, and the Touchstone reference
     SweepPlan plan;            // the F6 table's unless --points or --span
+    AnalysisModel model = AnalysisModel::designer;  // --model: which engine solves the samples
 };
 
 // The request, or nothing with a message in `fault` (a command line it cannot follow).
@@ -28,8 +31,10 @@ std::optional<SweepRequest> parseSweepRequest(const std::vector<std::string>& ar
 // The arguments after "--sweep". Samples highest frequency first: one JSON object per
 // line (frequency, forwardGain, frontToBack, feedResistance, feedReactance, vswr,
 // resonance), or CSV under a header line, or a Touchstone 1.1 one-port file in
-// ascending frequency. A design that fails gives the JSON error object of --analyze and
-// status 1; a command line it cannot follow a message on `err` and status 2.
+// ascending frequency. With --model precise every sample is solved by the precise model
+// on the design's fixed wires. A design that fails (or that the precise model cannot
+// solve) gives the JSON error object of --analyze and status 1; a command line it cannot
+// follow a message on `err` and status 2.
 int sweepCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 // The texts of a sweep, as sweepCommand writes them. `vswr` holds one value per sample

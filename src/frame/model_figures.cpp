@@ -1,0 +1,36 @@
+#include "frame/model_figures.h"
+
+#include "frame/model_option.h"
+#include "plots/pattern_plot.h"
+#include "plots/precise_pattern_tables.h"
+#include "plots/precise_sweep.h"
+#include "precise/precise_engine.h"
+
+namespace tvx {
+
+std::optional<ModelPattern> modelPattern(const Tvx& tvx, AnalysisModel model, std::string& error) {
+    if (model == AnalysisModel::designer)
+        return ModelPattern{patternTables(patternSourceOf(tvx)), tvx.results.forwardGain};
+    precise::PreciseEngine engine;
+    const precise::Solution& s = engine.analyse(tvx.design, tvx.state.unitsFeet != 0);
+    if (s.status != precise::Status::solved) {
+        error = preciseFailure(s.cause);
+        return std::nullopt;
+    }
+    return ModelPattern{precisePatternTables(engine.solver()), static_cast<float>(s.forwardGain)};
+}
+
+std::optional<std::vector<SweepSample>> modelSweep(const Tvx& tvx, AnalysisModel model,
+                                                   const SweepPlan& plan, std::string& error) {
+    const bool feet = tvx.state.unitsFeet != 0;
+    if (model == AnalysisModel::designer) return sweepDesign(tvx.design, feet, tvx.state.pi, plan);
+    PreciseSweep sweep =
+        preciseSweep(tvx.design, feet, sweepFrequencies(tvx.design.frequency, plan));
+    if (sweep.samples.empty()) {
+        error = preciseFailure(sweep.cause);
+        return std::nullopt;
+    }
+    return std::move(sweep.samples);
+}
+
+}  // namespace tvx
