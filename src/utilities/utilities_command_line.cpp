@@ -11,8 +11,9 @@ constexpr const char* kUsage =
     "Usage: tvxutils [--help | --version]\n"
     "\n"
     "Construction calculators for a Yagi-Uda beam: coaxial balun stubs, a gamma match\n"
-    "and feed-line lengths for an operating frequency. On the terminal, B, G or F\n"
-    "chooses a calculator, E or Ctrl+C ends.\n";
+    "and feed-line lengths for an operating frequency, and the spacing and phasing lines\n"
+    "of a stack of two or four beams. On the terminal, B, G, F or S chooses a\n"
+    "calculator, E or Ctrl+C ends.\n";
 
 }  // namespace
 

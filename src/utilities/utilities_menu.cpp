@@ -22,7 +22,8 @@ struct MenuItem {
 constexpr MenuItem kMenuItems[] = {{7, 25, " B", "aluns (co-ax) "},
                                    {9, 25, " G", "amma match    "},
                                    {7, 43, " F", "eedline Calc  "},
-                                   {9, 43, " E", "xit program   "}};
+                                   {9, 43, " E", "xit program   "},
+                                   {11, 25, " S", "tacking calc  "}};
 
 void drawMenuBox(TextScreen& s) {
     std::string rule;
@@ -57,7 +58,8 @@ char readMenuChoice(Utilities& u) {
         const std::string key = readUtilityKey(u);
         if (key.size() != 1) continue;
         const char choice = char(std::toupper(static_cast<unsigned char>(key[0])));
-        if (choice == 'B' || choice == 'G' || choice == 'F' || choice == 'E') return choice;
+        if (choice == 'B' || choice == 'G' || choice == 'F' || choice == 'S' ||
+            choice == 'E') return choice;
     }
 }
 
@@ -80,6 +82,7 @@ void runCalculator(Utilities& u, char choice) {
     if (choice == 'B') balunCalculator(u);
     if (choice == 'G') gammaCalculator(u);
     if (choice == 'F') feedlineCalculator(u);
+    if (choice == 'S') stackingCalculator(u);
     u.screen.setColour(u.colours.utilTextColor, u.colours.utilBackColor);
     u.screen.printAt(25, 29, "Press any key for menu....");
     readUtilityKey(u);

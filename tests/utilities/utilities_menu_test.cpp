@@ -33,7 +33,7 @@ void expectMenu(const TextScreen& s, const Palette& p) {
     for (int row = 4; row <= 12; ++row) {
         EXPECT_EQ(s.text(row, 20, 1), "│") << row;
         EXPECT_EQ(s.text(row, 61, 1), "│") << row;
-        if (row != 7 && row != 9) {
+        if (row != 7 && row != 9 && row != 11) {
             EXPECT_EQ(s.text(row, 21, 40), std::string(40, ' ')) << row;
         }
     }
@@ -45,7 +45,8 @@ void expectMenu(const TextScreen& s, const Palette& p) {
     };
     for (const Item& item :
          {Item{7, 25, " B", "aluns (co-ax) "}, Item{9, 25, " G", "amma match    "},
-          Item{7, 43, " F", "eedline Calc  "}, Item{9, 43, " E", "xit program   "}}) {
+          Item{7, 43, " F", "eedline Calc  "}, Item{9, 43, " E", "xit program   "},
+          Item{11, 25, " S", "tacking calc  "}}) {
         EXPECT_EQ(s.text(item.row, item.column, 2), item.hot);
         EXPECT_TRUE(coloursAre(s, item.row, item.column, 2, 0, 7));
         EXPECT_EQ(s.text(item.row, item.column + 2, 14), item.rest);
