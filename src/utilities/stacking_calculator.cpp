@@ -28,8 +28,7 @@ void printMetresAndFeet(Utilities& u, double metres) {
     printLabel(u, "Ft");
 }
 
-void printSpacing(Utilities& u, int row, std::string_view label, double beamwidth,
-                  double metres) {
+void printSpacing(Utilities& u, int row, std::string_view label, double beamwidth, double metres) {
     u.screen.locate(row, 3);
     printLabel(u, label);
     printValue(u, "###.#", beamwidth);
@@ -49,8 +48,8 @@ void printSpacingsAndGain(Utilities& u, const StackQuestions& q, const StackSpac
     const int beams = beamCount(q.arrangement);
     u.screen.locate(10, 3);
     printLabel(u, "STACKING GAIN = ");
-    printValue(u, "#.## ", stackingGainDb(spacings, u.operatingFrequency, q.eBeamwidth,
-                                          q.hBeamwidth));
+    printValue(u, "#.## ",
+               stackingGainDb(spacings, u.operatingFrequency, q.eBeamwidth, q.hBeamwidth));
     printLabel(u, beams == 2 ? "dB (IDEAL 3 dB" : "dB (IDEAL 6 dB");
     printLabel(u, "; MAIN LOBES, NO SIDE LOBES OR LOSSES)");
 }
@@ -96,10 +95,11 @@ void printHarness(Utilities& u, const StackQuestions& q, const StackSpacings& sp
 
 void stackingCalculator(Utilities& u) {
     const std::optional<StackQuestions> questions = askStackQuestions(u);
-    if (!questions) return;
-    const StackQuestions& q = *questions;
+    // Cancelled or not, the questions' leftovers (the arrangement list) go.
     u.screen.setColour(u.colours.utilTextColor, u.colours.utilBackColor);
     u.screen.clear();
+    if (!questions) return;
+    const StackQuestions& q = *questions;
     printCentred(u.screen, 2, kTitles[int(q.arrangement)]);
     u.captionRow = 3;
     u.screen.setColour(kLabelColour, u.colours.utilBackColor);

@@ -45,7 +45,9 @@ PhasingHarness phasingHarness(double frequency, double velocityFactor, double ca
                               double beamImpedance, int beams, double reach) {
     const double quarterWave = velocityFactor * wavelengthMetres(frequency) / 4;
     PhasingHarness harness;
-    harness.quarterWaves = 2 * int(std::ceil((reach / quarterWave - 1) / 2)) + 1;
+    // A reach that a multiple meets to within rounding needs no longer line.
+    constexpr double kSlack = 1e-9;
+    harness.quarterWaves = 2 * int(std::ceil((reach / quarterWave - 1) / 2 - kSlack)) + 1;
     if (harness.quarterWaves < 1) harness.quarterWaves = 1;
     harness.length = harness.quarterWaves * quarterWave;
     harness.impedanceAtJunction = cableImpedance * cableImpedance / beamImpedance;

@@ -35,10 +35,10 @@ int beamCount(StackArrangement arrangement);
 double junctionReach(const StackSpacings& spacings);
 
 struct PhasingHarness {
-    int quarterWaves = 0;             // the odd multiple of an electrical quarter wave
-    double length = 0;                // physical length of each line
-    double impedanceAtJunction = 0;   // one beam seen through its line: Z0^2 / Zbeam
-    double junctionImpedance = 0;     // all lines in parallel
+    int quarterWaves = 0;                // the odd multiple of an electrical quarter wave
+    double length = 0;                   // physical length of each line
+    double impedanceAtJunction = 0;      // one beam seen through its line: Z0^2 / Zbeam
+    double junctionImpedance = 0;        // all lines in parallel
     double cableForMatchedJunction = 0;  // the Z0 whose junction equals Zbeam
 };
 

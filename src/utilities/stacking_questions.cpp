@@ -54,7 +54,8 @@ std::optional<StackQuestions> askStackQuestions(Utilities& u) {
     q.hBeamwidth = *h;
     clearScreen(u);
     showArrangements(u);
-    const auto a = askChecked(u, {"the arrangement (1, 2 or 3) ", "1, 2 OR 3", arrangementAccepted});
+    const auto a =
+        askChecked(u, {"the arrangement (1, 2 or 3) ", "1, 2 OR 3", arrangementAccepted});
     if (!a) return std::nullopt;
     q.arrangement = StackArrangement(int(*a) - 1);
     clearScreen(u);

@@ -58,8 +58,8 @@ char readMenuChoice(Utilities& u) {
         const std::string key = readUtilityKey(u);
         if (key.size() != 1) continue;
         const char choice = char(std::toupper(static_cast<unsigned char>(key[0])));
-        if (choice == 'B' || choice == 'G' || choice == 'F' || choice == 'S' ||
-            choice == 'E') return choice;
+        if (choice == 'B' || choice == 'G' || choice == 'F' || choice == 'S' || choice == 'E')
+            return choice;
     }
 }
 
