@@ -11,8 +11,8 @@ constexpr const char* kUsage =
     "Usage: tvxutils [--help | --version]\n"
     "\n"
     "Construction calculators for a Yagi-Uda beam: coaxial balun stubs, a gamma match\n"
-    "and feed-line lengths for an operating frequency, and the spacing and phasing lines\n"
-    "of a stack of two or four beams. On the terminal, B, G, F or S chooses a\n"
+    "and feed-line lengths for an operating frequency, and the spacing and phasing\n"
+    "lines of a stack of two or four beams. On the terminal, B, G, F or S chooses a\n"
     "calculator, E or Ctrl+C ends.\n";
 
 }  // namespace

@@ -102,5 +102,30 @@ TEST(TvxutilsEndToEnd, EscAndAZeroFrequencyKeepTheProgramAsking) {
     std::filesystem::remove_all(dir);
 }
 
+// On a terminal of 24 rows the stacking screen loses only its blank top row.
+TEST(TvxutilsEndToEnd, StackingScreenFitsTwentyFourRows) {
+    const auto dir = freshFolder("tvxutils");
+    TmuxPane pane(tvxutils(), dir, {}, 24);
+    ASSERT_TRUE(pane.waitFor("ANTENNA UTILITIES")) << pane.capture();
+    enterFrequency(pane, "s", "144.2");
+    for (const char* answer : {"30", "34", "3", ".66", "75", "50"}) {
+        ASSERT_TRUE(pane.waitFor("ENTER ")) << pane.capture();
+        pane.sendText(answer);
+        pane.sendKeys("Enter");
+    }
+    ASSERT_TRUE(pane.waitFor("Press any key for menu....")) << pane.capture();
+    EXPECT_EQ(columnOf(pane.row(1), "STACKING FOUR BEAMS, TWO BY TWO"), 25) << pane.capture();
+    EXPECT_EQ(columnOf(pane.row(7), "SIDE SPACING     (E-PLANE  30.0 DEG) =   4.016 m"), 3)
+        << pane.capture();
+    EXPECT_EQ(columnOf(pane.row(13), "EACH LINE  9 x 1/4 WAVE =   3.087 m"), 3) << pane.capture();
+    EXPECT_EQ(columnOf(pane.row(24), "Press any key for menu...."), 29) << pane.capture();
+    pane.sendText("x");
+    ASSERT_TRUE(pane.waitFor("ANTENNA UTILITIES")) << pane.capture();
+    pane.sendText("E");
+    ASSERT_TRUE(pane.waitForExit()) << pane.capture();
+    EXPECT_EQ(pane.exitStatus(), 0);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace tvx::e2e
