@@ -4,9 +4,11 @@
 #include "frame/json_text.h"
 #include "frame/model_figures.h"
 #include "frame/model_option.h"
+#include "frame/site_command.h"
 #include "platform/common_options.h"
 #include "plots/pattern_plot.h"
 #include "plots/pattern_tables.h"
+#include "plots/precise_pattern_tables.h"
 
 namespace tvx {
 
@@ -14,9 +16,13 @@ namespace {
 
 constexpr const char* kPatternUsage =
     "Usage: tvx --pattern FILE.ANT [--csv] [--model designer|precise]\n"
+    "                     [--height H --ground G] [--stack 2v|2h|4 [--stack-spacing S]]\n"
+    "                     [--feet]\n"
     "  degrees from the forward direction (0 forward, 180 to the rear); azimuth in the\n"
     "  plane of the elements and the boom, elevation at right angles to the elements;\n"
-    "  --model precise takes them from the precise model's far field\n";
+    "  --model precise takes them from the precise model's far field; over ground the\n"
+    "  azimuth is taken at the take-off angle and the elevation angle runs from the\n"
+    "  front horizon (0) over the zenith (90) to the rear horizon (180)\n";
 
 std::string optionalNumber(const std::optional<float>& value) {
     return value ? jsonNumber(*value) : "null";
@@ -44,7 +50,8 @@ std::string rowValues(const PatternTables& tables, int fromForward, const std::s
 }  // namespace
 
 std::string patternJsonLines(const PatternTables& tables, float forwardGain,
-                             const std::string& file, AnalysisModel model) {
+                             const std::string& file, AnalysisModel model,
+                             std::optional<double> elevationWidth) {
     std::string text;
     for (int a = 0; a < kPatternAngles; ++a) {
         text += "{\"angle\":" + std::to_string(a) +
@@ -61,7 +68,9 @@ std::string patternJsonLines(const PatternTables& tables, float forwardGain,
             ",\"peakAzimuth\":" + std::to_string(azimuthPeak) +
             ",\"peakElevation\":" + std::to_string(elevationPeak) +
             ",\"beamwidthAzimuth\":" + width(tables.azimuth, azimuthPeak) +
-            ",\"beamwidthElevation\":" + width(tables.elevation, elevationPeak) + "}\n";
+            ",\"beamwidthElevation\":" +
+            (elevationWidth ? jsonNumber(*elevationWidth) : width(tables.elevation, elevationPeak)) +
+            "}\n";
     return text;
 }
 
@@ -82,11 +91,47 @@ std::string patternCsv(const Tvx& tvx) {
     return patternCsv(patternTables(patternSourceOf(tvx)));
 }
 
+namespace {
+
+// The tables of the design where the site request puts it, and the summary with the
+// fields --analyze adds.
+int sitePattern(const OneDesignRequest& request, const SiteRequest& site, std::ostream& out,
+                std::ostream& err) {
+    SiteSolution solution;
+    std::string cause;
+    if (!solveSite(*request.tvx, site, solution, cause)) {
+        out << errorLine(request.file, cause.empty() ? "the precise model cannot solve the design" : cause) << '\n';
+        if (cause.empty()) return 1;
+        err << "tvx: " << request.file << ": " << cause << "\n";
+        return kUsageStatus;
+    }
+    const precise::LobeFigures& lobe = solution.figures->lobe;
+    const PatternTables tables =
+        site.groundGiven
+            ? groundPatternTables(solution.analysis.solver(), lobe.takeOff, lobe.gain)
+            : precisePatternTables(solution.analysis.solver());
+    if (request.flag) {
+        out << patternCsv(tables);
+    } else {
+        std::string text = patternJsonLines(
+            tables, static_cast<float>(lobe.gain), request.file, AnalysisModel::precise,
+            site.groundGiven ? std::optional<double>(lobe.beamwidth) : std::nullopt);
+        text.resize(text.size() - 2);  // the summary's closing brace and newline
+        out << text << solution.fields << "}\n";
+    }
+    out.flush();
+    return 0;
+}
+
+}  // namespace
+
 int patternCommand(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
     AnalysisModel model = AnalysisModel::designer;
     std::string fault;
-    const auto rest = withoutModelOption(arguments, model, fault);
+    SiteRequest site;
+    auto rest = withoutSiteOptions(arguments, site, fault);
+    if (rest) rest = withoutModelOption(*rest, model, fault);
     if (!rest) {
         err << "tvx: " << fault << "\n" << kPatternUsage;
         return kUsageStatus;
@@ -94,6 +139,7 @@ int patternCommand(const std::vector<std::string>& arguments, std::ostream& out,
     const OneDesignRequest request =
         loadOneDesignRequest("--pattern", "--csv", kPatternUsage, *rest, out, err);
     if (!request.tvx) return request.status;
+    if (site.any()) return sitePattern(request, site, out, err);
     std::string error;
     const auto pattern = modelPattern(*request.tvx, model, error);
     if (!pattern) {

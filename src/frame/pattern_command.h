@@ -2,6 +2,7 @@
 // analysed design on stdout, for scripts and documents.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,8 +28,11 @@ namespace tvx {
 int patternCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 // The lines of tables filled by `model`, as written by patternCommand.
+// `elevationWidth`, when given, stands for the table's beamwidthElevation (over ground,
+// where the elevation table has a sky half only, the engine's -3 dB width).
 std::string patternJsonLines(const PatternTables& tables, float forwardGain,
-                             const std::string& file, AnalysisModel model);
+                             const std::string& file, AnalysisModel model,
+                             std::optional<double> elevationWidth = std::nullopt);
 std::string patternCsv(const PatternTables& tables);
 // The same of the designer's analysis of a design.
 std::string patternJsonLines(const Tvx& tvx, const std::string& file);

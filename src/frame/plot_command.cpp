@@ -42,10 +42,13 @@ std::optional<PlotRequest> parseRequest(const std::vector<std::string>& argument
     }
     request.kind = &*kind;
     const auto& known = kind->switches;
+    const bool siteKnown = std::find(known.begin(), known.end(), kSiteSwitch) != known.end();
     std::optional<AnalysisModel> model;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == kModelSwitch &&
+        if (siteKnown && takeSiteOption(arguments, i, request.switches.site, fault)) {
+            if (!fault.empty()) return std::nullopt;
+        } else if (argument == kModelSwitch &&
             std::find(known.begin(), known.end(), argument) != known.end()) {
             if (!readModelOption(arguments, i, model, fault)) return std::nullopt;
         } else if (argument == "-o") {
@@ -79,6 +82,18 @@ std::optional<PlotRequest> parseRequest(const std::vector<std::string>& argument
         fault = "--plot needs a design file and -o PICTURE.png";
         return std::nullopt;
     }
+    const SiteRequest& site = request.switches.site;
+    if (kind->needsHeight && !site.heightGiven) {
+        fault = "--plot " + arguments[0] + " needs --height H and --ground G";
+        return std::nullopt;
+    }
+    if (site.any()) {
+        fault = siteRequestFault(site);
+        if (fault.empty() && model == AnalysisModel::designer)
+            fault = "--height, --ground and --stack need the precise model";
+        if (!fault.empty()) return std::nullopt;
+        model = AnalysisModel::precise;
+    }
     request.switches.model = model.value_or(AnalysisModel::designer);
     return request;
 }
@@ -87,8 +102,14 @@ std::string usageOf(std::span<const PlotKind> kinds) {
     std::string usage = "Usage: tvx --plot KIND FILE.ANT -o PICTURE.png [switches]\n";
     for (const PlotKind& kind : kinds) {
         usage += "  " + std::string(kind.name);
-        for (std::string_view s : kind.switches)
-            usage += " [" + std::string(s) + (s == kModelSwitch ? " designer|precise]" : "]");
+        for (std::string_view s : kind.switches) {
+            if (s == kSiteSwitch)
+                usage += std::string(kind.needsHeight ? " --height H --ground G"
+                                                      : " [--height H --ground G]") +
+                         " [--stack 2v|2h|4 [--stack-spacing S]] [--feet]";
+            else
+                usage += " [" + std::string(s) + (s == kModelSwitch ? " designer|precise]" : "]");
+        }
         usage += "\n      " + std::string(kind.help) + "\n";
     }
     return usage;
@@ -123,7 +144,9 @@ int plotCommand(const std::vector<std::string>& arguments, std::ostream& out, st
         request->kind->draw(*tvx, request->switches, display);
     } catch (const PlotRefusal& refusal) {
         out << errorLine(request->design, refusal.what()) << '\n';
-        return 1;
+        if (refusal.status == kUsageStatus)
+            err << "tvx: " << request->design << ": " << refusal.what() << "\n";
+        return refusal.status;
     }
     if (!display.isOpen()) {
         err << "tvx: the " << request->kind->name << " plot drew nothing\n";

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "frame/batch_analysis.h"
+#include "frame/site_command.h"
 #include "platform/graphics_display.h"
 #include "program/tvx.h"
 
@@ -29,22 +30,31 @@ namespace tvx {
 struct PlotSwitches {
     std::vector<std::string> given;
     AnalysisModel model = AnalysisModel::designer;  // --model, for the kinds that take it
+    SiteRequest site;  // --height, --ground, --stack, ..., for the kinds that take them
     bool has(std::string_view name) const;
 };
 
 // Thrown by a drawing function when the chosen model cannot give what it draws; the
 // command writes the JSON error object of the message, as for a design that fails.
+// `status` 2: a height or spacing the design cannot take, named on stderr as well.
 struct PlotRefusal : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit PlotRefusal(const std::string& why, int exitStatus = 1)
+        : std::runtime_error(why), status(exitStatus) {}
+    int status;
 };
 
 struct PlotKind {
     std::string_view name;                   // the word after --plot
-    std::vector<std::string_view> switches;  // e.g. "--linear"; anything else is refused
+    // e.g. "--linear"; anything else is refused. "--height" stands for all the site
+    // options (--height, --ground, --stack, --stack-spacing, --feet).
+    std::vector<std::string_view> switches;
     std::string_view help;                   // one line for the usage text
     // Draws the analysed design (metric, no console) on the display: it must open a mode.
     std::function<void(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display)> draw;
+    bool needsHeight = false;  // refused without --height
 };
+
+inline constexpr std::string_view kSiteSwitch = "--height";
 
 // Every kind of plot the command knows.
 std::span<const PlotKind> plotKinds();

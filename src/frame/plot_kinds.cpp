@@ -6,9 +6,14 @@ namespace tvx {
 std::span<const PlotKind> plotKinds() {
     static const std::vector<PlotKind> kinds = {
         {"pattern",
-         {"--linear", "--elevation", "--model"},
-         "the F3 polar plot: azimuth and log scale unless --elevation, --linear",
+         {"--linear", "--elevation", "--model", kSiteSwitch},
+         "the F3 polar plot: azimuth and log scale unless --elevation, --linear;\n"
+         "      over ground the azimuth at the take-off angle",
          drawPatternPicture},
+        {"elevation",
+         {"--linear", kSiteSwitch},
+         "the elevation pattern over ground, the take-off angle marked (precise model)",
+         drawElevationPicture, true},
         {"bandwidth",
          {"--model"},
          "the F6 bandwidth graph of gain, F/B and VSWR (VGA layout)",

@@ -91,6 +91,26 @@ bool takeSiteOption(const std::vector<std::string>& arguments, std::size_t& i, S
     return true;
 }
 
+std::optional<std::vector<std::string>> withoutSiteOptions(
+    const std::vector<std::string>& arguments, SiteRequest& request, std::string& fault) {
+    std::vector<std::string> rest;
+    bool designer = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (takeSiteOption(arguments, i, request, fault)) {
+            if (!fault.empty()) return std::nullopt;
+            continue;
+        }
+        designer = designer || (arguments[i] == "--model" && i + 1 < arguments.size() &&
+                                arguments[i + 1] == "designer");
+        rest.push_back(arguments[i]);
+    }
+    if (!request.any()) return rest;
+    fault = siteRequestFault(request);
+    if (fault.empty() && designer) fault = "--height, --ground and --stack need the precise model";
+    if (!fault.empty()) return std::nullopt;
+    return rest;
+}
+
 std::string siteRequestFault(const SiteRequest& r) {
     if (r.heightGiven && !r.groundGiven)
         return "--height needs --ground (perfect, very-good, average, poor, sea, fresh or "
@@ -108,20 +128,21 @@ std::string impedanceJson(precise::Complex z) {
     return "{\"r\":" + jsonNumber(z.real()) + ",\"x\":" + jsonNumber(z.imag()) + "}";
 }
 
-// The figures the site adds, or empty with the cause in `cause`.
-std::string siteFields(const Tvx& tvx, const SiteRequest& r, std::string& cause) {
+}  // namespace
+
+bool solveSite(const Tvx& tvx, const SiteRequest& r, SiteSolution& solution, std::string& cause) {
     precise::PreciseEngine engine;
-    if (engine.analyse(tvx.design, false).status != precise::Status::solved) return {};
+    if (engine.analyse(tvx.design, false).status != precise::Status::solved) return false;
     const precise::WireGeometry beam = engine.geometry();
     const double unit = r.feet ? kFoot : 1.0;
-    precise::SiteAnalysis site;
+    precise::SiteAnalysis& site = solution.analysis;
     precise::StackLayout layout{r.stack, r.vertical * unit, r.horizontal * unit};
     std::string stackFields;
     if (r.stack != precise::StackKind::single) {
         const precise::StackSpacing best = precise::bestStackSpacing(site, beam, r.stack);
         if (best.status != precise::Status::solved) {
             cause = std::string(best.cause);
-            return {};
+            return false;
         }
         const bool four = r.stack == precise::StackKind::fourSquare;
         const bool high = r.stack == precise::StackKind::twoHigh;
@@ -142,7 +163,7 @@ std::string siteFields(const Tvx& tvx, const SiteRequest& r, std::string& cause)
         site.analyse(beam, over ? r.ground : precise::Ground{}, r.height * unit, layout);
     if (f.status != precise::Status::solved) {
         cause = std::string(f.cause);
-        return {};
+        return false;
     }
     std::string fields = ",\"takeOffAngle\":" + jsonNumber(f.lobe.takeOff) +
                          ",\"gainAtTakeOff\":" + jsonNumber(f.lobe.gain) +
@@ -156,10 +177,10 @@ std::string siteFields(const Tvx& tvx, const SiteRequest& r, std::string& cause)
             fields += (i ? "," : "") + impedanceJson(f.feedImpedance[i]);
         fields += "]";
     }
-    return fields;
+    solution.figures = &f;
+    solution.fields = std::move(fields);
+    return true;
 }
-
-}  // namespace
 
 int analyseSiteFiles(const std::vector<std::string>& files, const SiteRequest& request,
                      std::ostream& out, std::ostream& err) {
@@ -175,15 +196,15 @@ int analyseSiteFiles(const std::vector<std::string>& files, const SiteRequest& r
         std::string error;
         const auto tvx = loadAnalysedDesign(path, error);
         std::string cause;
-        const std::string fields = tvx ? siteFields(*tvx, request, cause) : "";
-        if (fields.empty()) {
+        SiteSolution site;
+        if (!tvx || !solveSite(*tvx, request, site, cause)) {
             out << errorLine(path, cause) << '\n';
             err << "tvx: " << path << ": " << cause << "\n";
             status = 2;
             continue;
         }
         line.pop_back();
-        out << line << fields << "}\n";
+        out << line << site.fields << "}\n";
     }
     out.flush();
     return status;

@@ -3,12 +3,15 @@
 // figures they add to each design's JSON line.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "precise/ground.h"
+#include "precise/site_analysis.h"
 #include "precise/stack_geometry.h"
+#include "program/tvx.h"
 
 namespace tvx {
 
@@ -32,6 +35,28 @@ bool takeSiteOption(const std::vector<std::string>& arguments, std::size_t& i, S
 // The fault of the options taken together (--height without --ground, a spacing without
 // a stack), or empty.
 std::string siteRequestFault(const SiteRequest& request);
+
+// The arguments without the site options, which go into `request`: the one parser of
+// --analyze, --pattern and --plot. Nothing, with `fault`, when an option is refused
+// (takeSiteOption), the options do not go together (siteRequestFault), or site options
+// come with "--model designer" (ground and stacks exist only in the precise model).
+std::optional<std::vector<std::string>> withoutSiteOptions(
+    const std::vector<std::string>& arguments, SiteRequest& request, std::string& fault);
+
+// A design put where the request says and solved by the precise model: the analysis
+// (its solver holds the solution, for the patterns) and the JSON fields the site adds
+// to a line (as analyseSiteFiles writes them, without the closing brace).
+struct SiteSolution {
+    precise::SiteAnalysis analysis;
+    const precise::SiteFigures* figures = nullptr;
+    std::string fields;
+};
+
+// False when the design cannot be put there: `cause` then says why (a height or
+// spacing the design cannot take, status 2), or is empty when the precise model cannot
+// solve the design at all (the error line of --analyze, status 1).
+bool solveSite(const Tvx& tvx, const SiteRequest& request, SiteSolution& solution,
+               std::string& cause);
 
 // One JSON line per file: the precise model's figures of the design with the site's
 // added (takeOffAngle, gainAtTakeOff, elevationBeamwidth, frontToBackAtTakeOff,

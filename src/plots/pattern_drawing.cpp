@@ -75,9 +75,11 @@ void drawPatternLabels(Framebuffer& fb, const PatternProfile& profile,
     } else {
         fb.printText(3, 1, formatNumber("FREQ: ###.### MHz", labels.frequency));
     }
-    fb.printText(1, 69, "Free space");
+    fb.printText(1, 79 - static_cast<int>(labels.situation.size()), labels.situation);
     fb.printText(3, 68,
-                 labels.plane == PatternPlane::elevation ? "90° Elevation" : " 0° Azimuth  ");
+                 labels.plane == PatternPlane::elevation
+                     ? std::string("90° Elevation")
+                     : formatNumber("##", labels.azimuthElevation) + "° Azimuth  ");
     const Rows rows = bottomRows(profile);
     fb.printText(rows.bottom, 1,
                  labels.beamwidth ? formatNumber("3 dB BEAMWIDTH = ###.#", *labels.beamwidth) + "°"

@@ -25,6 +25,8 @@ struct PatternLabels {
     std::string fileName;            // without ".ANT"; empty: no "FILE: " label
     PatternPlane plane = PatternPlane::azimuth;
     PatternScale scale = PatternScale::log;
+    std::string situation = "Free space";  // top right: where the beam is
+    int azimuthElevation = 0;              // degrees above the horizon of the azimuth cut
 };
 
 // The labels of rows 1 to 4 and of the two bottom rows.

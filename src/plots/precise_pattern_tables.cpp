@@ -54,4 +54,25 @@ PatternTables precisePatternTables(const precise::Solver& solver) {
     return tables;
 }
 
+PatternTables groundPatternTables(const precise::Solver& solver, double takeOff,
+                                  double gainAtTakeOff) {
+    PatternTables tables;
+    computePrecisePatternPower(solver, tables);
+    const double lift = takeOff * std::numbers::pi / 180;
+    tables.elevationPeak = tables.azimuthPeak = 0;
+    float elevationTop = 0, azimuthTop = 0;
+    for (int a = 0; a < kPatternAngles; ++a) {
+        const double off = (a - 180) * std::numbers::pi / 180;
+        const double c = std::cos(lift);
+        tables.azimuth[a] = static_cast<float>(powerGain(
+            solver, directionOf(c * std::cos(off), c * std::sin(off), std::sin(lift))));
+        if (a <= 180) keepPeak(tables.azimuth[a], a, azimuthTop, tables.azimuthPeak);
+        if (a >= 180) keepPeak(tables.elevation[a], a, elevationTop, tables.elevationPeak);
+    }
+    tables.azimuthPeakPower = tables.elevationPeakPower =
+        static_cast<float>(std::pow(10.0, gainAtTakeOff / 10));
+    normalisePattern(tables);
+    return tables;
+}
+
 }  // namespace tvx

@@ -21,4 +21,12 @@ void computePrecisePatternPower(const precise::Solver& solver, PatternTables& ta
 // The power and then the dB tables (normalisePattern). The solver must hold a solution.
 PatternTables precisePatternTables(const precise::Solver& solver);
 
+// A beam over ground: the azimuth table around the beam at `takeOff` degrees of
+// elevation, the elevation table as above (the angles under the horizon at the floor),
+// both in dB relative to `gainAtTakeOff` (dBi), the lobe's refined maximum, so both
+// planes have their 0 dB where the take-off figures are. The peaks are the strongest
+// angles, the elevation's over the sky (index 180 the front horizon to 360 the rear).
+PatternTables groundPatternTables(const precise::Solver& solver, double takeOff,
+                                  double gainAtTakeOff);
+
 }  // namespace tvx
