@@ -11,7 +11,7 @@ std::span<const PlotKind> plotKinds() {
          "      over ground the azimuth at the take-off angle",
          drawPatternPicture},
         {"elevation",
-         {"--linear", kSiteSwitch},
+         {"--linear", "--model", kSiteSwitch},
          "the elevation pattern over ground, the take-off angle marked (precise model)",
          drawElevationPicture, true},
         {"bandwidth",
