@@ -28,10 +28,14 @@ std::string groundText(const SiteRequest& site) {
 
 std::string stackText(const SiteRequest& site) {
     switch (site.stack) {
-        case precise::StackKind::twoHigh: return "2 beams stacked";
-        case precise::StackKind::twoWide: return "2 beams side by side";
-        case precise::StackKind::fourSquare: return "4 beams, 2 by 2";
-        case precise::StackKind::single: break;
+        case precise::StackKind::twoHigh:
+            return "2 beams stacked";
+        case precise::StackKind::twoWide:
+            return "2 beams side by side";
+        case precise::StackKind::fourSquare:
+            return "4 beams, 2 by 2";
+        case precise::StackKind::single:
+            break;
     }
     return {};
 }

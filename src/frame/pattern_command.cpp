@@ -63,14 +63,14 @@ std::string patternJsonLines(const PatternTables& tables, float forwardGain,
     const auto width = [&](const PatternTable& table, int peak) {
         return optionalNumber(beamwidth(table, 180 - peak));
     };
-    text += "{\"file\":" + jsonString(file) + ",\"forwardGain\":" + jsonNumber(forwardGain) +
-            ",\"model\":\"" + std::string(modelName(model)) + "\"" +
-            ",\"peakAzimuth\":" + std::to_string(azimuthPeak) +
-            ",\"peakElevation\":" + std::to_string(elevationPeak) +
-            ",\"beamwidthAzimuth\":" + width(tables.azimuth, azimuthPeak) +
-            ",\"beamwidthElevation\":" +
-            (elevationWidth ? jsonNumber(*elevationWidth) : width(tables.elevation, elevationPeak)) +
-            "}\n";
+    text +=
+        "{\"file\":" + jsonString(file) + ",\"forwardGain\":" + jsonNumber(forwardGain) +
+        ",\"model\":\"" + std::string(modelName(model)) + "\"" +
+        ",\"peakAzimuth\":" + std::to_string(azimuthPeak) +
+        ",\"peakElevation\":" + std::to_string(elevationPeak) +
+        ",\"beamwidthAzimuth\":" + width(tables.azimuth, azimuthPeak) + ",\"beamwidthElevation\":" +
+        (elevationWidth ? jsonNumber(*elevationWidth) : width(tables.elevation, elevationPeak)) +
+        "}\n";
     return text;
 }
 
@@ -100,16 +100,17 @@ int sitePattern(const OneDesignRequest& request, const SiteRequest& site, std::o
     SiteSolution solution;
     std::string cause;
     if (!solveSite(*request.tvx, site, solution, cause)) {
-        out << errorLine(request.file, cause.empty() ? "the precise model cannot solve the design" : cause) << '\n';
+        out << errorLine(request.file,
+                         cause.empty() ? "the precise model cannot solve the design" : cause)
+            << '\n';
         if (cause.empty()) return 1;
         err << "tvx: " << request.file << ": " << cause << "\n";
         return kUsageStatus;
     }
     const precise::LobeFigures& lobe = solution.figures->lobe;
     const PatternTables tables =
-        site.groundGiven
-            ? groundPatternTables(solution.analysis.solver(), lobe.takeOff, lobe.gain)
-            : precisePatternTables(solution.analysis.solver());
+        site.groundGiven ? groundPatternTables(solution.analysis.solver(), lobe.takeOff, lobe.gain)
+                         : precisePatternTables(solution.analysis.solver());
     if (request.flag) {
         out << patternCsv(tables);
     } else {

@@ -15,15 +15,15 @@ namespace tvx {
 namespace {
 
 // Solved before the mode opens: a refusal leaves no picture.
-void drawSitePattern(Tvx& tvx, const PlotSwitches& switches, PatternPlane plane,
-                     PatternScale scale, GraphicsDisplay& display) {
+void drawSitePattern(Tvx& tvx, const PlotSwitches& switches, PatternPlane plane, PatternScale scale,
+                     GraphicsDisplay& display) {
     SiteSolution solution;
     solveSiteOrRefuse(tvx, switches.site, solution);
     const precise::LobeFigures& lobe = solution.figures->lobe;
     const precise::Solver& solver = solution.analysis.solver();
     const bool over = switches.site.groundGiven;
-    const PatternTables tables = over ? groundPatternTables(solver, lobe.takeOff, lobe.gain)
-                                      : precisePatternTables(solver);
+    const PatternTables tables =
+        over ? groundPatternTables(solver, lobe.takeOff, lobe.gain) : precisePatternTables(solver);
     PatternLabels labels = patternLabelsOf(tvx, tables, plane, scale);
     labels.forwardGain = static_cast<float>(lobe.gain);
     labels.beamwidth = static_cast<float>(plane == PatternPlane::elevation

@@ -49,7 +49,7 @@ std::optional<PlotRequest> parseRequest(const std::vector<std::string>& argument
         if (siteKnown && takeSiteOption(arguments, i, request.switches.site, fault)) {
             if (!fault.empty()) return std::nullopt;
         } else if (argument == kModelSwitch &&
-            std::find(known.begin(), known.end(), argument) != known.end()) {
+                   std::find(known.begin(), known.end(), argument) != known.end()) {
             if (!readModelOption(arguments, i, model, fault)) return std::nullopt;
         } else if (argument == "-o") {
             if (!request.picture.empty()) {

@@ -44,11 +44,11 @@ struct PlotRefusal : std::runtime_error {
 };
 
 struct PlotKind {
-    std::string_view name;                   // the word after --plot
+    std::string_view name;  // the word after --plot
     // e.g. "--linear"; anything else is refused. "--height" stands for all the site
     // options (--height, --ground, --stack, --stack-spacing, --feet).
     std::vector<std::string_view> switches;
-    std::string_view help;                   // one line for the usage text
+    std::string_view help;  // one line for the usage text
     // Draws the analysed design (metric, no console) on the display: it must open a mode.
     std::function<void(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display)> draw;
     bool needsHeight = false;  // refused without --height

@@ -50,8 +50,9 @@ void printRight(Framebuffer& fb, int row, const std::string& text) {
 void setElevationWindow(Framebuffer& fb) {
     const double w = fb.width() - 1, h = fb.height() - 1;
     fb.setViewport({0, 0, fb.width() - 1, fb.height() - 1});
-    fb.setWindow({-kElevationCentre.x / kElevationRadius, -(h - kElevationCentre.y) / kElevationRadius,
-                  (w - kElevationCentre.x) / kElevationRadius, kElevationCentre.y / kElevationRadius});
+    fb.setWindow(
+        {-kElevationCentre.x / kElevationRadius, -(h - kElevationCentre.y) / kElevationRadius,
+         (w - kElevationCentre.x) / kElevationRadius, kElevationCentre.y / kElevationRadius});
 }
 
 void drawFrame(Framebuffer& fb, PatternScale scale) {
@@ -122,8 +123,9 @@ void drawLabels(Framebuffer& fb, const ElevationPlot& plot) {
     if (!plot.fileName.empty()) fb.printText(28, 62, "FILE: " + lowerCase(plot.fileName) + ".ant");
     fb.printText(30, 1, formatNumber("3 dB BEAMWIDTH = ###.#", plot.beamwidth) + "°");
     const bool log = plot.scale == PatternScale::log;
-    fb.printText(30, 54,
-                 std::string(log ? "   " : "") + "SCALE: 0 to -50 dB " + (log ? "(log)" : "(Linear)"));
+    fb.printText(
+        30, 54,
+        std::string(log ? "   " : "") + "SCALE: 0 to -50 dB " + (log ? "(log)" : "(Linear)"));
 }
 
 }  // namespace

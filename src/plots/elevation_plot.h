@@ -21,11 +21,11 @@ struct ElevationPlot {
     double gainAtTakeOff = 0;  // dBi, the 0 dB ring
     double beamwidth = 0;      // -3 dB in elevation, degrees
     int elementCount = 0;
-    float frequency = 0;     // MHz
-    std::string fileName;    // without ".ANT"; empty: no "FILE: " label
-    std::string height;      // e.g. "15 m"
-    std::string ground;      // e.g. "average ground"
-    std::string stack;       // e.g. "2 stacked"; empty for one beam
+    float frequency = 0;   // MHz
+    std::string fileName;  // without ".ANT"; empty: no "FILE: " label
+    std::string height;    // e.g. "15 m"
+    std::string ground;    // e.g. "average ground"
+    std::string stack;     // e.g. "2 stacked"; empty for one beam
     PatternScale scale = PatternScale::log;
 };
 

@@ -64,8 +64,8 @@ PatternTables groundPatternTables(const precise::Solver& solver, double takeOff,
     for (int a = 0; a < kPatternAngles; ++a) {
         const double off = (a - 180) * std::numbers::pi / 180;
         const double c = std::cos(lift);
-        tables.azimuth[a] = static_cast<float>(powerGain(
-            solver, directionOf(c * std::cos(off), c * std::sin(off), std::sin(lift))));
+        tables.azimuth[a] = static_cast<float>(
+            powerGain(solver, directionOf(c * std::cos(off), c * std::sin(off), std::sin(lift))));
         if (a <= 180) keepPeak(tables.azimuth[a], a, azimuthTop, tables.azimuthPeak);
         if (a >= 180) keepPeak(tables.elevation[a], a, elevationTop, tables.elevationPeak);
     }

@@ -152,8 +152,8 @@ TEST(SitePattern, TakeOffFiguresAreTheEnginesAndTheTableHoldsTheSky) {
 // The stack's fields come with the pattern as with --analyze.
 TEST(SitePattern, AStackAddsTheFieldsOfAnalyze) {
     Site s;
-    const std::vector<std::string> stack = {"--stack", "2v", "--stack-spacing", "12",
-                                            "--height", "15",  "--ground",        "perfect"};
+    const std::vector<std::string> stack = {"--stack",  "2v", "--stack-spacing", "12",
+                                            "--height", "15", "--ground",        "perfect"};
     std::vector<std::string> analyze = {"--analyze"}, pattern = {"--pattern"};
     analyze.insert(analyze.end(), stack.begin(), stack.end());
     pattern.insert(pattern.end(), stack.begin(), stack.end());
@@ -187,9 +187,10 @@ TEST(SitePlot, TheElevationPictureMarksTheTakeOffAngle) {
     EXPECT_GE(marked, 6);
     // Ten degrees off, nothing of the marker.
     const double off = t + 10 * std::numbers::pi / 180;
-    EXPECT_NE(image.at(static_cast<int>(kElevationCentre.x + 0.5 * kElevationRadius * std::cos(off)),
-                       static_cast<int>(kElevationCentre.y - 0.5 * kElevationRadius * std::sin(off))),
-              kTakeOffColour);
+    EXPECT_NE(
+        image.at(static_cast<int>(kElevationCentre.x + 0.5 * kElevationRadius * std::cos(off)),
+                 static_cast<int>(kElevationCentre.y - 0.5 * kElevationRadius * std::sin(off))),
+        kTakeOffColour);
 }
 
 }  // namespace
