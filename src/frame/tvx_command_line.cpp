@@ -104,22 +104,23 @@ int analyzeCommand(const std::vector<std::string>& arguments, std::ostream& out,
     AnalysisModel model = AnalysisModel::designer;
     bool modelGiven = false;
     SiteRequest site;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        std::string fault;
-        if (takeSiteOption(arguments, i, site, fault)) {
-            if (fault.empty()) continue;
-            err << "tvx: " << fault << "\n" << refusalUsage();
-            return 2;
-        }
-        if (arguments[i] != "--model") {
-            files.push_back(arguments[i]);
+    std::string fault;
+    const auto rest = withoutSiteOptions({arguments.begin() + 1, arguments.end()}, site, fault);
+    if (!rest) {
+        err << "tvx: " << fault << "\n" << refusalUsage();
+        return 2;
+    }
+    for (std::size_t i = 0; i < rest->size(); ++i) {
+        const std::string& argument = (*rest)[i];
+        if (argument != "--model") {
+            files.push_back(argument);
             continue;
         }
         if (std::exchange(modelGiven, true)) {
             err << "tvx: " << repeatedOption("--model") << "\n" << refusalUsage();
             return 2;
         }
-        const std::string value = i + 1 < arguments.size() ? arguments[++i] : "";
+        const std::string value = i + 1 < rest->size() ? (*rest)[++i] : "";
         if (value != "designer" && value != "precise") {
             err << "tvx: --model takes designer or precise\n" << refusalUsage();
             return 2;
@@ -130,17 +131,9 @@ int analyzeCommand(const std::vector<std::string>& arguments, std::ostream& out,
         err << "tvx: --analyze needs at least one design file\n" << refusalUsage();
         return 2;
     }
-    if (site.any()) {
-        // Ground and stacks exist only in the precise model.
-        std::string fault = siteRequestFault(site);
-        if (fault.empty() && modelGiven && model != AnalysisModel::precise)
-            fault = "--height, --ground and --stack need the precise model";
-        if (!fault.empty()) {
-            err << "tvx: " << fault << "\n" << refusalUsage();
-            return 2;
-        }
-        return analyseSiteFiles(files, site, out, err);
-    }
+    // Ground and stacks exist only in the precise model (withoutSiteOptions refused the
+    // designer's).
+    if (site.any()) return analyseSiteFiles(files, site, out, err);
     return analyseFiles(files, out, model);
 }
 
