@@ -42,25 +42,28 @@ std::optional<PlotRequest> parseRequest(const std::vector<std::string>& argument
     }
     request.kind = &*kind;
     const auto& known = kind->switches;
-    const bool siteKnown = std::find(known.begin(), known.end(), kSiteSwitch) != known.end();
+    std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    if (std::find(known.begin(), known.end(), kSiteSwitch) != known.end()) {
+        auto withoutSite = withoutSiteOptions(rest, request.switches.site, fault);
+        if (!withoutSite) return std::nullopt;
+        rest = std::move(*withoutSite);
+    }
     std::optional<AnalysisModel> model;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (siteKnown && takeSiteOption(arguments, i, request.switches.site, fault)) {
-            if (!fault.empty()) return std::nullopt;
-        } else if (argument == kModelSwitch &&
-                   std::find(known.begin(), known.end(), argument) != known.end()) {
-            if (!readModelOption(arguments, i, model, fault)) return std::nullopt;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const std::string& argument = rest[i];
+        if (argument == kModelSwitch &&
+            std::find(known.begin(), known.end(), argument) != known.end()) {
+            if (!readModelOption(rest, i, model, fault)) return std::nullopt;
         } else if (argument == "-o") {
             if (!request.picture.empty()) {
                 fault = repeatedOption(argument);
                 return std::nullopt;
             }
-            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+            if (i + 1 == rest.size() || rest[i + 1].empty()) {
                 fault = "-o needs one picture file name";
                 return std::nullopt;
             }
-            request.picture = arguments[++i];
+            request.picture = rest[++i];
         } else if (argument.size() > 1 && argument[0] == '-') {
             if (std::find(known.begin(), known.end(), argument) == known.end()) {
                 fault = "--plot " + arguments[0] + " does not take " + argument;
@@ -87,13 +90,7 @@ std::optional<PlotRequest> parseRequest(const std::vector<std::string>& argument
         fault = "--plot " + arguments[0] + " needs --height H and --ground G";
         return std::nullopt;
     }
-    if (site.any()) {
-        fault = siteRequestFault(site);
-        if (fault.empty() && model == AnalysisModel::designer)
-            fault = "--height, --ground and --stack need the precise model";
-        if (!fault.empty()) return std::nullopt;
-        model = AnalysisModel::precise;
-    }
+    if (site.any()) model = AnalysisModel::precise;  // withoutSiteOptions refused the designer's
     request.switches.model = model.value_or(AnalysisModel::designer);
     return request;
 }
