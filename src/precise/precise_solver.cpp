@@ -175,6 +175,45 @@ void Solver::fillMatrix() {
             fillBlock(p, q, axisDistance(half_[p].x, half_[p].z, half_[q].x, -half_[q].z), image_);
 }
 
+// The antenna mode of a folded feed carries the same current on both conductors: the
+// conductors' unknowns are joined into one set (the first conductor's), tested and
+// driven on both. Solved as two free currents, the pair also admits their difference,
+// which on two conductors open at their ends is a line resonant near the half-wave
+// frequency of the element: the slightest unlikeness of the conductors' surroundings
+// (the directors lie beside one of them) excites it there, and the feed impedance
+// swings through negative resistance. Joined at their ends, the real conductors carry
+// that difference as the shorted line of the transmission-line mode, already in
+// finish(). The second conductor's unknowns are left decoupled on their own diagonal,
+// solve to 0 and take the first conductor's currents after the solution.
+void Solver::tieFolds(const WireGeometry& g) {
+    const int n = unknowns_;
+    const auto at = [&](int r, int c) -> Complex& {
+        return matrix_[std::max(r, c) * n + std::min(r, c)];
+    };
+    for (const Feed& f : g.feeds) {
+        if (f.foldPartner < 0) continue;
+        const HalfWire& a = half_[f.wire];
+        const HalfWire& b = half_[f.foldPartner];
+        const int m = a.segments - a.firstBasis;
+        const auto inPair = [&](int u) {
+            return (u >= a.firstUnknown && u < a.firstUnknown + m) ||
+                   (u >= b.firstUnknown && u < b.firstUnknown + m);
+        };
+        for (int i = 0; i < m; ++i)
+            for (int u = 0; u < n; ++u)
+                if (!inPair(u)) at(a.firstUnknown + i, u) += at(b.firstUnknown + i, u);
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j <= i; ++j) {
+                const int ai = a.firstUnknown + i, aj = a.firstUnknown + j;
+                const int bi = b.firstUnknown + i, bj = b.firstUnknown + j;
+                at(ai, aj) += at(ai, bj) + at(bi, aj) + at(bi, bj);
+            }
+        for (int i = 0; i < m; ++i)
+            for (int u = 0; u < n; ++u)
+                if (u != b.firstUnknown + i) at(b.firstUnknown + i, u) = 0;
+    }
+}
+
 int Solver::unknownOfCentre(int wire) const {
     const HalfWire& h = half_[wire];
     return h.firstUnknown + h.centre - h.firstBasis;
@@ -191,12 +230,18 @@ void Solver::excite(const WireGeometry& g) {
     std::fill(x.begin(), x.end(), Complex{});
     for (std::size_t i = 0; i < g.feeds.size(); ++i) {
         const Feed& f = g.feeds[i];
-        const Complex v = f.foldPartner < 0 ? feedVoltage_[i] : feedVoltage_[i] / 2.0;
-        x[unknownOfCentre(f.wire)] += v;
-        if (f.foldPartner >= 0) x[unknownOfCentre(f.foldPartner)] += v;
+        // A folded feed's half voltage on each conductor: the whole on the tied pair.
+        x[unknownOfCentre(f.wire)] += feedVoltage_[i];
     }
     solveLdlt(std::span(matrix_).first(unknowns_ * unknowns_), unknowns_,
               std::span(x).first(unknowns_));
+    for (const Feed& f : g.feeds) {
+        if (f.foldPartner < 0) continue;
+        const HalfWire& a = half_[f.wire];
+        const HalfWire& b = half_[f.foldPartner];
+        std::copy_n(x.begin() + a.firstUnknown, a.segments - a.firstBasis,
+                    x.begin() + b.firstUnknown);
+    }
     // Unknowns to node currents, from the last wire back so nothing is overwritten early.
     for (int w = static_cast<int>(half_.size()) - 1; w >= 0; --w) {
         const HalfWire& h = half_[w];
@@ -271,6 +316,7 @@ const Solution& Solver::solve(const WireGeometry& g, const Ground& ground) {
     if (work_.size() < matrix_.size()) work_.resize(matrix_.size());
     if (currents_.size() < nodeY_.size()) currents_.resize(nodeY_.size());
     fillMatrix();
+    tieFolds(g);
     if (!factorise()) {
         solution_.status = Status::singular;
         solution_.cause = "the moment matrix is singular";

@@ -88,6 +88,7 @@ class Solver {
     void describe(const WireGeometry& g);
     void fillBlock(int p, int q, double rho, Complex weight);
     void fillMatrix();
+    void tieFolds(const WireGeometry& g);
     int unknownOfCentre(int wire) const;
     bool factorise();
     void excite(const WireGeometry& g);
