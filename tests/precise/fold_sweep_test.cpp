@@ -45,7 +45,8 @@ TEST(PreciseFoldSweep, ResistanceStaysPositiveAcrossTenPerCent) {
         for (int i = 0; i < kPoints; ++i) {
             g.frequency = frequencyAt(r.mhz, i);
             const Solution& s = solver.solve(g);
-            SCOPED_TRACE(std::to_string(r.elements) + " elements at " + std::to_string(g.frequency));
+            SCOPED_TRACE(std::to_string(r.elements) + " elements at " +
+                         std::to_string(g.frequency));
             EXPECT_EQ(s.status, Status::solved) << s.cause;
             if (s.status == Status::solved) {
                 EXPECT_GT(s.feedImpedance.real(), 0);
@@ -53,7 +54,6 @@ TEST(PreciseFoldSweep, ResistanceStaysPositiveAcrossTenPerCent) {
         }
     }
 }
-
 
 // R and X each within 4 % of nec2c's |Z| (what the folds meet at their design frequency,
 // and far less than the swing of the difference mode's resonance), beyond nec2c's own
@@ -93,12 +93,13 @@ TEST(PreciseFoldSweep, ImpedanceFollowsNec2cAcrossTenPerCent) {
             g.frequency = frequencyAt(r.mhz, static_cast<int>(i) * kNecEvery);
             const Complex z = solver.solve(g).feedImpedance;
             const test::NecPoint& n = nec[i];
-            const double spread = std::hypot(finer[i].resistance - n.resistance,
-                                             finer[i].reactance - n.reactance);
+            const double spread =
+                std::hypot(finer[i].resistance - n.resistance, finer[i].reactance - n.reactance);
             const double tolerance = 0.04 * std::hypot(n.resistance, n.reactance) + spread;
             std::printf("%7.2f MHz R %7.2f %7.2f X %8.2f %8.2f spread %6.2f\n", g.frequency,
                         z.real(), n.resistance, z.imag(), n.reactance, spread);
-            SCOPED_TRACE(std::to_string(r.elements) + " elements at " + std::to_string(g.frequency));
+            SCOPED_TRACE(std::to_string(r.elements) + " elements at " +
+                         std::to_string(g.frequency));
             EXPECT_NEAR(z.real(), n.resistance, tolerance);
             EXPECT_NEAR(z.imag(), n.reactance, tolerance);
         }
