@@ -42,12 +42,22 @@ void Solver::describe(const WireGeometry& g) {
     // straight one of a quarter of the separation (nec2c's wire model of the fold
     // agrees within a few per cent from 4 to 30 radii of separation with this length).
     tipExtension_.assign(g.wires.size(), -1.0);
+    // The antenna mode carries the same current on both conductors of a folded feed, so
+    // the later conductor shares the earlier one's unknowns: each is tested and driven on
+    // both. Solved as two free currents, the pair also admitted their difference, which
+    // on two conductors open at their ends is a line resonant near the element's
+    // half-wave frequency: the slightest unlikeness of their surroundings (the other
+    // elements lie level with one of them) excited it there, and the feed resistance
+    // swung negative. Joined at their ends, the real conductors carry that difference as
+    // the shorted line of the transmission-line mode (see finish).
+    tiedTo_.assign(g.wires.size(), -1);
     for (const Feed& f : g.feeds) {
         if (f.foldPartner < 0) continue;
         const Wire& a = g.wires[f.wire];
         const Wire& b = g.wires[f.foldPartner];
         const double s = axisDistance(a.start.x, a.start.z, b.start.x, b.start.z);
         tipExtension_[f.wire] = tipExtension_[f.foldPartner] = kFoldEndLoading * s;
+        tiedTo_[std::max(f.wire, f.foldPartner)] = std::min(f.wire, f.foldPartner);
     }
     for (std::size_t wi = 0; wi < g.wires.size(); ++wi) {
         const Wire& w = g.wires[wi];
@@ -57,7 +67,8 @@ void Solver::describe(const WireGeometry& g) {
         h.z = w.start.z;
         h.firstNode = static_cast<int>(nodeY_.size());
         h.firstSegment = static_cast<int>(tests_.size());
-        h.firstUnknown = unknowns_;
+        const int tied = tiedTo_[wi];
+        h.firstUnknown = tied >= 0 ? half_[tied].firstUnknown : unknowns_;
         const int count = w.sectionCount;
         // Even: the sections from the centre outwards, the centre section (odd count)
         // giving its outer half. Whole: every section from the start.
@@ -90,7 +101,7 @@ void Solver::describe(const WireGeometry& g) {
         // the inner nodes 1..segments-1; the feed sits on the centre node.
         h.firstBasis = even_ ? 0 : 1;
         h.centre = even_ ? 0 : h.segments / 2;
-        unknowns_ += h.segments - h.firstBasis;
+        if (tied < 0) unknowns_ += h.segments - h.firstBasis;
         half_.push_back(h);
     }
 }
@@ -150,8 +161,10 @@ void Solver::fillBlock(int p, int q, double rho, Complex weight) {
             const int col = sq.firstUnknown + b - sq.firstBasis;
             // Only the lower triangle is read; a wire's own block is made symmetric. The
             // matrix starts at 0, so every entry is added to (an image's block later).
+            // Conductors sharing unknowns add their block and its transpose (p's test
+            // against q's basis and q's against p's) at the same entries.
             if (p != q)
-                matrix_[col * n + row] += z;
+                matrix_[std::max(row, col) * n + std::min(row, col)] += row == col ? z + z : z;
             else if (row == col)
                 matrix_[row * n + col] += z;
             else
@@ -191,9 +204,8 @@ void Solver::excite(const WireGeometry& g) {
     std::fill(x.begin(), x.end(), Complex{});
     for (std::size_t i = 0; i < g.feeds.size(); ++i) {
         const Feed& f = g.feeds[i];
-        const Complex v = f.foldPartner < 0 ? feedVoltage_[i] : feedVoltage_[i] / 2.0;
-        x[unknownOfCentre(f.wire)] += v;
-        if (f.foldPartner >= 0) x[unknownOfCentre(f.foldPartner)] += v;
+        // A folded feed's half voltage on each conductor: the whole on their shared unknown.
+        x[unknownOfCentre(f.wire)] += feedVoltage_[i];
     }
     solveLdlt(std::span(matrix_).first(unknowns_ * unknowns_), unknowns_,
               std::span(x).first(unknowns_));

@@ -2,7 +2,8 @@
 // piecewise-sinusoidal basis and test functions and the thin-wire (reduced) kernel, on
 // the even current mode when every wire is centred on y = 0 with mirror-image sections
 // (a Yagi: half the unknowns), else on whole wires; for a folded feed the
-// transmission-line decomposition around the antenna mode solved with both conductors.
+// transmission-line decomposition around the antenna mode, solved with both conductors
+// carrying one current.
 //
 // A Solver is the reusable workspace: its buffers grow to the largest geometry solved and
 // are kept, so solving again allocates nothing. The same geometry gives the same bits.
@@ -104,6 +105,7 @@ class Solver {
     std::vector<HalfWire> half_;
     std::vector<double> nodeY_;
     std::vector<double> tipExtension_;  // per wire, m; below 0 for a free end
+    std::vector<int> tiedTo_;           // per wire: the conductor whose unknowns it shares
     std::vector<double> radius_;        // per half segment
     std::vector<TestSegment> tests_;    // per half segment
     std::vector<Complex> charge_;       // per node: -cot/sin weights, see fillBlock
