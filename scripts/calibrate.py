@@ -61,7 +61,8 @@ def designer_reactances(tvx, design, span_percent, points, model=()):
     out = run([tvx, "--sweep", str(design), "--csv", "--points", str(points), "--span",
                str(span_percent), *model]).stdout
     rows = [line.split(",") for line in out.splitlines()[1:] if line]
-    return sorted((float(r[0]), float(r[4])) for r in rows)  # none when it cannot sweep
+    # A sample the model cannot analyse has empty figures: it has no reactance to offer.
+    return sorted((float(r[0]), float(r[4])) for r in rows if r[4])  # none when it cannot sweep
 
 
 # ---- NEC-2 (nec2c) --------------------------------------------------------------------

@@ -30,6 +30,7 @@ void drawSitePattern(Tvx& tvx, const PlotSwitches& switches, PatternPlane plane,
                                               ? lobe.beamwidth
                                               : precise::azimuthBeamwidth(solver, lobe.takeOff));
     if (over) labels.situation = "Over ground";
+    labels.overGround = over;
     labels.azimuthElevation = static_cast<int>(std::lround(lobe.takeOff));
     const PatternProfile& vga = patternProfile(kPictureAdapterCode);
     drawPatternScreen(display.open(vga.mode), vga, tables, labels, 15);

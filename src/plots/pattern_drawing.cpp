@@ -148,9 +148,9 @@ void drawPatternScreen(Framebuffer& fb, const PatternProfile& profile, const Pat
                        const PatternLabels& labels, int traceColour) {
     drawPatternLabels(fb, profile, labels);
     drawPatternFrame(fb, profile, labels.scale, labels.plane);
-    drawPatternTrace(fb, tables,
-                     patternTraceShape(profile, labels.plane, labels.scale, labels.elementCount),
-                     traceColour);
+    TraceShape shape = patternTraceShape(profile, labels.plane, labels.scale, labels.elementCount);
+    shape.nullsAlongElements = !labels.overGround;
+    drawPatternTrace(fb, tables, shape, traceColour);
     drawPatternLabels(fb, profile, labels);
 }
 

@@ -27,6 +27,7 @@ struct PatternLabels {
     PatternScale scale = PatternScale::log;
     std::string situation = "Free space";  // top right: where the beam is
     int azimuthElevation = 0;              // degrees above the horizon of the azimuth cut
+    bool overGround = false;               // the azimuth cut has no nulls along the elements
 };
 
 // The labels of rows 1 to 4 and of the two bottom rows.

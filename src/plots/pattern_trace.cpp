@@ -51,14 +51,16 @@ std::array<TracePoint, kTracePoints> patternTrace(const PatternTables& tables,
 
     std::array<TracePoint, kTracePoints> points{};
     points[0] = azimuth ? TracePoint{radius(90), -radius(0)} : TracePoint{-radius(0), 0};
+    const bool shapeNulls = azimuth && shape.nullsAlongElements;
     for (int a = 0; a < kPatternAngles; ++a) {
         const double angle = azimuth ? a * kPi / 180 - kPi / 2 : a * kPi / 180 + kPi;
         double x = radius(a) * std::cos(angle);
         const double y = radius(a) * std::sin(angle);
-        if (azimuth)
+        if (shapeNulls)
             x = shape.scale == PatternScale::log ? logNullX(x, a, shape) : linearNullX(x, a, shape);
         points[a + 1] = {x, y};
     }
+    if (azimuth && !shape.nullsAlongElements) points[0] = points[1];
     return points;
 }
 

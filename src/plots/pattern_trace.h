@@ -27,6 +27,10 @@ struct TraceShape {
     PatternScale scale = PatternScale::log;
     double nudge = 0.01;     // log scale: how far x is pushed past the null
     double nullWidth = 1.5;  // K, 0.75 x the element count
+    // In free space the azimuth cut has its nulls along the elements, where the trace
+    // starts and where the log scale's notch sits. The cut at a take-off angle over
+    // ground has no null there: the trace then starts on its own first point.
+    bool nullsAlongElements = true;
 };
 
 // The start point and then the points of angles 0..360, to be joined by segments.

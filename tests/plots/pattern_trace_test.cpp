@@ -106,6 +106,25 @@ TEST(PatternTrace, ANudgedPointRightOfTheNudgeGoesToMinusTheNudge) {
     EXPECT_DOUBLE_EQ(patternTrace(t, shape)[271].x, -0.01);
 }
 
+// Over ground the cut at the take-off angle is not null along the elements: starting at
+// the free-space start point drew a stray line from (r(90), -r(0)) to the first point,
+// and the notch near 270 degrees bent a trace that has no null there.
+TEST(PatternTrace, AnAzimuthCutWithoutNullsStartsOnItsFirstPointAndKeepsItsShape) {
+    for (const PatternScale scale : {PatternScale::log, PatternScale::linear}) {
+        const PatternTables t = flatTables(-10);
+        TraceShape shape = patternTraceShape(patternProfile(12), PatternPlane::azimuth, scale, 3);
+        shape.nullsAlongElements = false;
+        const auto points = patternTrace(t, shape);
+        EXPECT_EQ(points[0].x, points[1].x);
+        EXPECT_EQ(points[0].y, points[1].y);
+        const double r = patternRadius(-10, scale);
+        for (int a : {89, 90, 91, 268, 270, 271}) {
+            const double angle = a * double(3.1415927f) / 180 - double(3.1415927f) / 2;
+            EXPECT_NEAR(points[a + 1].x, r * std::cos(angle), 1e-12) << a;
+        }
+    }
+}
+
 TEST(PatternTrace, LinearAzimuthClosesOnTheAxisAt90AndNarrowsNear270) {
     const PatternTables t = flatTables(-10);
     const TraceShape shape =
