@@ -56,12 +56,7 @@ std::optional<Results> preciseResults(const Tvx& tvx, std::string& cause) {
         cause = "the precise model cannot solve the design: " + std::string(s.cause);
         return std::nullopt;
     }
-    Results r;
-    r.forwardGain = static_cast<float>(s.forwardGain);
-    r.frontToBack = static_cast<float>(s.frontToBack);
-    r.feedResistance = static_cast<float>(s.feedImpedance.real());
-    r.feedReactance = static_cast<float>(s.feedImpedance.imag());
-    return r;
+    return precise::resultsOf(s);
 }
 
 }  // namespace

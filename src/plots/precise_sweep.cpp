@@ -4,19 +4,6 @@
 
 namespace tvx {
 
-namespace {
-
-Results resultsOf(const precise::Solution& s) {
-    Results r;
-    r.forwardGain = static_cast<float>(s.forwardGain);
-    r.frontToBack = static_cast<float>(s.frontToBack);
-    r.feedResistance = static_cast<float>(s.feedImpedance.real());
-    r.feedReactance = static_cast<float>(s.feedImpedance.imag());
-    return r;
-}
-
-}  // namespace
-
 PreciseSweep preciseSweep(const Design& design, bool unitsFeet,
                           const std::vector<float>& frequencies) {
     PreciseSweep sweep;
@@ -34,7 +21,7 @@ PreciseSweep preciseSweep(const Design& design, bool unitsFeet,
         geometry.frequency = frequency;
         const precise::Solution& s = engine.analyse(geometry);
         sample.analysed = s.status == precise::Status::solved;
-        if (sample.analysed) sample.results = resultsOf(s);
+        if (sample.analysed) sample.results = precise::resultsOf(s);
         sweep.samples.push_back(sample);
     }
     return sweep;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "model/results.h"
 #include "precise/design_geometry.h"
 #include "precise/precise_solver.h"
 #include "precise/wire_geometry.h"
@@ -28,5 +29,9 @@ class PreciseEngine {
     Solver solver_;
     Solution refused_;
 };
+
+// A solved design's figures in the designer's results record (singles), so that every
+// screen, report and command that shows results can show the precise model's.
+Results resultsOf(const Solution& solution);
 
 }  // namespace tvx::precise
