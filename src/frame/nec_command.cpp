@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "frame/batch_analysis.h"
@@ -14,6 +15,7 @@
 #include "platform/deferred_termination.h"
 #include "platform/program_run.h"
 #include "platform/text_lines.h"
+#include "precise/precise_engine.h"
 #include "program/tvx.h"
 
 namespace tvx {
@@ -155,16 +157,43 @@ std::string deckJson(const NecDeck& deck) {
            ",\"extendedKernel\":" + (deck.extendedKernel ? "true" : "false") + "}";
 }
 
-std::string comparisonRow(const char* label, float designer, float nec) {
-    char line[100];
-    std::snprintf(line, sizeof line, "%-22s%10.2f%10.2f%+12.2f\n", label,
-                  static_cast<double>(designer), static_cast<double>(nec),
+// The precise model's figures of the same design, or the cause it could not solve it.
+struct PreciseFigures {
+    std::optional<Results> results;
+    std::string cause;
+};
+
+PreciseFigures preciseFiguresOf(const Tvx& tvx) {
+    precise::PreciseEngine engine;
+    const precise::Solution& s = engine.analyse(tvx.design, tvx.state.unitsFeet != 0);
+    if (s.status != precise::Status::solved) return {std::nullopt, std::string(s.cause)};
+    return {precise::resultsOf(s), {}};
+}
+
+std::string preciseJson(const PreciseFigures& precise) {
+    if (!precise.results) return "{\"error\":" + jsonString(precise.cause) + "}";
+    return resultsJson(*precise.results);
+}
+
+std::string comparisonRow(const char* label, float designer, std::optional<float> precise,
+                          float nec) {
+    char preciseText[16] = "         -";
+    if (precise)
+        std::snprintf(preciseText, sizeof preciseText, "%10.2f", static_cast<double>(*precise));
+    char line[120];
+    std::snprintf(line, sizeof line, "%-22s%10.2f%s%10.2f%+12.2f\n", label,
+                  static_cast<double>(designer), preciseText, static_cast<double>(nec),
                   static_cast<double>(nec) - static_cast<double>(designer));
     return line;
 }
 
-std::string comparisonText(const Tvx& tvx, const NecDeck& deck, const Results& nec) {
+std::string comparisonText(const Tvx& tvx, const NecDeck& deck, const PreciseFigures& precise,
+                           const Results& nec) {
     const Results& own = tvx.results;
+    const auto of = [&](float Results::*figure) -> std::optional<float> {
+        if (!precise.results) return std::nullopt;
+        return (*precise.results).*figure;
+    };
     char heading[160];
     std::snprintf(heading, sizeof heading, "%s.ANT at %g MHz, %d elements, %d segments each\n",
                   tvx.state.fileName.c_str(), static_cast<double>(tvx.design.frequency),
@@ -173,17 +202,25 @@ std::string comparisonText(const Tvx& tvx, const NecDeck& deck, const Results& n
     std::snprintf(kernel, sizeof kernel, "Shortest segment %.1f radii long: NEC-2's %s kernel\n",
                   deck.shortestSegmentRadii,
                   deck.extendedKernel ? "extended thin-wire (EK)" : "thin-wire");
+    const std::string unsolved =
+        precise.results ? "" : "The precise model cannot solve the design: " + precise.cause + "\n";
     return std::string(heading) + kernel + "\n" +
-           "                             TVX     NEC-2 NEC-2 - TVX\n" +
-           comparisonRow("Forward gain (dBi)", own.forwardGain, nec.forwardGain) +
-           comparisonRow("F/B ratio (dB)", own.frontToBack, nec.frontToBack) +
-           comparisonRow("Feed resistance (ohms)", own.feedResistance, nec.feedResistance) +
-           comparisonRow("Feed reactance (ohms)", own.feedReactance, nec.feedReactance) +
+           "                             TVX   precise     NEC-2 NEC-2 - TVX\n" +
+           comparisonRow("Forward gain (dBi)", own.forwardGain, of(&Results::forwardGain),
+                         nec.forwardGain) +
+           comparisonRow("F/B ratio (dB)", own.frontToBack, of(&Results::frontToBack),
+                         nec.frontToBack) +
+           comparisonRow("Feed resistance (ohms)", own.feedResistance, of(&Results::feedResistance),
+                         nec.feedResistance) +
+           comparisonRow("Feed reactance (ohms)", own.feedReactance, of(&Results::feedReactance),
+                         nec.feedReactance) +
+           unsolved +
            "\nTVX models one sinusoidal current per element, NEC-2 many segments. On 65\n"
            "test designs TVX's reactance was 23 ohms low on average (up to 167 with a\n"
            "folded dipole), its resonance 1.1 % high (up to 5 %), its resistance 15 %\n"
            "off: check the resonant length and the match here before cutting metal,\n"
-           "with --segments raised until NEC-2's figures stop moving.\n";
+           "with --segments raised until NEC-2's figures stop moving. The precise model\n"
+           "solves the design's wires as NEC-2 does (TVX.DOC, the limits of the model).\n";
 }
 
 }  // namespace
@@ -242,11 +279,13 @@ int crosscheckCommand(const std::vector<std::string>& arguments, std::ostream& o
         if (parsed.json) out << errorLine(parsed.file, "nec2c failed") << '\n';
         return kNecFailedStatus;
     }
+    const PreciseFigures precise = preciseFiguresOf(*tvx);
     if (parsed.json) {
         out << "{\"file\":" << jsonString(parsed.file) << ",\"tvx\":" << resultsJson(tvx->results)
-            << ",\"nec2\":" << resultsJson(*nec) << ",\"deck\":" << deckJson(*deck) << "}\n";
+            << ",\"precise\":" << preciseJson(precise) << ",\"nec2\":" << resultsJson(*nec)
+            << ",\"deck\":" << deckJson(*deck) << "}\n";
     } else {
-        out << comparisonText(*tvx, *deck, *nec);
+        out << comparisonText(*tvx, *deck, precise, *nec);
     }
     out.flush();
     return 0;

@@ -86,11 +86,22 @@ TEST_F(NecCommand, Nec2cAgreesWithTheDesignerOnTheThreeElementDesign) {
     EXPECT_NEAR(jsonValue(run.out, "tvx", "feedResistance"), 40.4, 0.5) << run.out;
     EXPECT_NEAR(jsonValue(run.out, "nec2", "forwardGain"), jsonValue(run.out, "tvx", "forwardGain"),
                 0.5);
+    // The precise model solves the same wires as NEC-2: its figures lie much closer.
+    EXPECT_NEAR(jsonValue(run.out, "precise", "feedResistance"),
+                jsonValue(run.out, "nec2", "feedResistance"), 1.5)
+        << run.out;
+    EXPECT_NEAR(jsonValue(run.out, "precise", "feedReactance"),
+                jsonValue(run.out, "nec2", "feedReactance"), 1.5)
+        << run.out;
+    EXPECT_NEAR(jsonValue(run.out, "precise", "forwardGain"),
+                jsonValue(run.out, "nec2", "forwardGain"), 0.1)
+        << run.out;
 
     const CommandRun text = crosscheck({file("3EL.ANT")}, systemPath());
     ASSERT_EQ(text.status, 0) << text.err;
-    for (const char* label : {"3EL.ANT at 14.2 MHz", "Forward gain (dBi)", "F/B ratio (dB)",
-                              "Feed resistance (ohms)", "Feed reactance (ohms)", "NEC-2 - TVX"})
+    for (const char* label :
+         {"3EL.ANT at 14.2 MHz", "Forward gain (dBi)", "F/B ratio (dB)", "Feed resistance (ohms)",
+          "Feed reactance (ohms)", "precise", "NEC-2 - TVX"})
         EXPECT_NE(text.out.find(label), std::string::npos) << label << "\n" << text.out;
 }
 
