@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "command_test_support.h"
 #include "frame/batch_analysis.h"
 #include "frame/json_text.h"
 #include "frame/tvx_program.h"
@@ -23,21 +24,8 @@
 namespace tvx {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::string field(const std::string& line, const std::string& key) {
-    const std::string tag = "\"" + key + "\":";
-    const std::size_t at = line.find(tag);
-    if (at == std::string::npos) return "";
-    const std::size_t from = at + tag.size();
-    return line.substr(from, line.find_first_of(",}", from) - from);
-}
+using testing::field;
+using testing::linesOf;
 
 struct CommandRun {
     int status = 0;

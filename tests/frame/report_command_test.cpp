@@ -7,6 +7,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "command_test_support.h"
 #include "corrections/boom_compensation_dialog.h"
 #include "corrections/correction_test_support.h"
 #include "files/design_file.h"
@@ -20,13 +21,7 @@
 namespace tvx {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using testing::linesOf;
 
 struct ReportRun {
     test::TempFolder folder;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "command_test_support.h"
 #include "frame/batch_analysis.h"
 #include "frame/json_text.h"
 #include "frame/tvx_program.h"
@@ -18,16 +19,8 @@
 namespace tvx {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome run(const std::vector<std::string>& arguments) {
-    std::ostringstream out, err;
-    const int status = tvxMain(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
+using testing::Outcome;
+using testing::run;
 
 // The line is the precise line with the site's figures, as the engine gives them for
 // the loaded design; lengths in feet with --feet.

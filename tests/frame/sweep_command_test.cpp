@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "command_test_support.h"
 #include "frame/batch_analysis.h"
 #include "frame/plot_command.h"
 #include "frame/tvx_program.h"
@@ -23,22 +24,8 @@
 namespace tvx {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The value text of "key": in a one-line JSON object ("" when missing).
-std::string field(const std::string& line, const std::string& key) {
-    const std::string tag = "\"" + key + "\":";
-    const std::size_t at = line.find(tag);
-    if (at == std::string::npos) return "";
-    const std::size_t from = at + tag.size();
-    return line.substr(from, line.find_first_of(",}", from) - from);
-}
+using testing::field;
+using testing::linesOf;
 
 double numberField(const std::string& line, const std::string& key) {
     return std::stod(field(line, key));
