@@ -47,6 +47,18 @@ void BM_PreciseFoldedAnalysis(benchmark::State& state) {
 }
 BENCHMARK(BM_PreciseFoldedAnalysis)->Arg(3)->Arg(17)->Unit(benchmark::kMicrosecond);
 
+// Times nec2c on the deck, once per benchmark iteration: the mean wall time of a run.
+double necSecondsPerRun(benchmark::State& state, const std::string& deck, const char* name) {
+    const auto stem = std::filesystem::temp_directory_path() / name;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(test::runNec(deck, stem));
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return total / static_cast<double>(state.iterations());
+}
+
 double preciseSeconds(const Design& design) {
     PreciseEngine engine;
     engine.analyse(design, false);
@@ -73,16 +85,10 @@ void BM_Nec2c(benchmark::State& state) {
     NecDeckOptions options;
     options.longestSegment = 1.0 / static_cast<double>(state.range(1));
     const std::string deck = necCards(engine.geometry(), options);
-    const auto stem = std::filesystem::temp_directory_path() / "tvx_bench_precise";
     const double precise = preciseSeconds(design);
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(test::runNec(deck, stem));
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    const double nec = necSecondsPerRun(state, deck, "tvx_bench_precise");
     state.counters["precise_us"] = precise * 1e6;
-    state.counters["ratio"] = total / static_cast<double>(state.iterations()) / precise;
+    state.counters["ratio"] = nec / precise;
 }
 // 21 segments per 0.47-wavelength fed element is about 45 per wavelength.
 BENCHMARK(BM_Nec2c)
@@ -152,16 +158,10 @@ void BM_Nec2cGround(benchmark::State& state) {
     NecDeckOptions options;
     options.longestSegment = 1.0 / static_cast<double>(state.range(1));
     const std::string deck = test::groundDeck(necCards(site.geometry(), options), kAverage);
-    const auto stem = std::filesystem::temp_directory_path() / "tvx_bench_precise_ground";
     const double precise = siteSeconds(beam, layout, height);
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(test::runNec(deck, stem));
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    const double nec = necSecondsPerRun(state, deck, "tvx_bench_precise_ground");
     state.counters["precise_ms"] = precise * 1e3;
-    state.counters["ratio"] = total / static_cast<double>(state.iterations()) / precise;
+    state.counters["ratio"] = nec / precise;
 }
 BENCHMARK(BM_Nec2cGround)
     ->Args({1, 45})

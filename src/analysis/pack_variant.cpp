@@ -33,6 +33,13 @@ bool processorRuns(PackVariant variant) {
 #endif
 }
 
+PackVariant widestRunningVariant() {
+    PackVariant widest = PackVariant::plain;
+    for (PackVariant compiled : kCompiled)
+        if (processorRuns(compiled)) widest = compiled;
+    return widest;
+}
+
 }  // namespace
 
 std::span<const PackVariant> compiledPackVariants() {
@@ -47,9 +54,8 @@ bool packVariantRuns(PackVariant variant) {
 
 PackVariant chosenPackVariant(PackVariant requested) {
     if (requested != PackVariant::automatic && packVariantRuns(requested)) return requested;
-    PackVariant widest = PackVariant::plain;
-    for (PackVariant compiled : kCompiled)
-        if (processorRuns(compiled)) widest = compiled;
+    // Every analysis asks; the processor's answer never changes while the program runs.
+    static const PackVariant widest = widestRunningVariant();
     return widest;
 }
 

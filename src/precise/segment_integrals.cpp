@@ -19,22 +19,15 @@ Complex wave(double rho, double u, double k) {
     return {std::cos(phase) * inverse, -std::sin(phase) * inverse};
 }
 
-// Far from the source point the wave is smooth over the segment: Gauss rules suffice.
-void addSmooth2(const TestSegment& t, double rho, double s, double k, Complex& rise,
-                Complex& fall) {
-    for (int i = 0; i < 2; ++i) {
-        const Complex g = wave(rho, t.y2[i] - s, k);
-        rise += t.rise2[i] * g;
-        fall += t.fall2[i] * g;
-    }
-}
-
-void addSmooth4(const TestSegment& t, double rho, double s, double k, Complex& rise,
-                Complex& fall) {
-    for (int i = 0; i < 4; ++i) {
-        const Complex g = wave(rho, t.y4[i] - s, k);
-        rise += t.rise4[i] * g;
-        fall += t.fall4[i] * g;
+// Far from the source point the wave is smooth over the segment: a Gauss rule of the
+// test segment's points and weights (its 2- or 4-point rule) suffices.
+template <int N>
+void addSmooth(const double (&y)[N], const double (&riseWeight)[N], const double (&fallWeight)[N],
+               double rho, double s, double k, Complex& rise, Complex& fall) {
+    for (int i = 0; i < N; ++i) {
+        const Complex g = wave(rho, y[i] - s, k);
+        rise += riseWeight[i] * g;
+        fall += fallWeight[i] * g;
     }
 }
 
@@ -86,9 +79,9 @@ void addWave(const TestSegment& t, double rho, double s, double k, Complex& rise
     const double gap = s < t.ya ? t.ya - s : (s > t.yb ? s - t.yb : 0.0);
     const double d2 = rho * rho + gap * gap;
     if (d2 >= 4 * h * h)
-        addSmooth2(t, rho, s, k, rise, fall);
+        addSmooth(t.y2, t.rise2, t.fall2, rho, s, k, rise, fall);
     else if (d2 >= h * h)
-        addSmooth4(t, rho, s, k, rise, fall);
+        addSmooth(t.y4, t.rise4, t.fall4, rho, s, k, rise, fall);
     else
         addNear(t, rho, s, k, rise, fall);
 }

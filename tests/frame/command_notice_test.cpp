@@ -9,6 +9,7 @@
 
 #include "menu_test_support.h"
 #include "screen/report_printer.h"
+#include "support/printer_setting.h"
 
 namespace tvx {
 namespace {
@@ -23,13 +24,7 @@ std::vector<std::string> formArea(const DesignerRun& run) {
     return rows;
 }
 
-class PrinterSetting {
-  public:
-    explicit PrinterSetting(const std::string& value) { ::setenv("TVX_PRINTER", value.c_str(), 1); }
-    ~PrinterSetting() { ::unsetenv("TVX_PRINTER"); }
-    PrinterSetting(const PrinterSetting&) = delete;
-    PrinterSetting& operator=(const PrinterSetting&) = delete;
-};
+using test::PrinterSetting;
 
 struct NoticeCase {
     const char* what;

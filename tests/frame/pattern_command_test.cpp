@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "command_test_support.h"
 #include "frame/batch_analysis.h"
 #include "frame/plot_command.h"
 #include "menu_test_support.h"
@@ -14,14 +15,6 @@
 
 namespace tvx {
 namespace {
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
 
 struct Folder {
     test::TempFolder folder;
@@ -35,7 +28,7 @@ TEST(PatternCommand, JsonLinesPerAngleFromTheFrontAndASummary) {
     Folder f;
     std::ostringstream out, err;
     ASSERT_EQ(patternCommand({f.design()}, out, err), 0) << err.str();
-    const auto rows = lines(out.str());
+    const auto rows = testing::linesOf(out.str());
     ASSERT_EQ(rows.size(), 362u);
     EXPECT_EQ(rows[0], "{\"angle\":0,\"azimuth\":0,\"elevation\":0}");
     EXPECT_EQ(rows[360], rows[0].substr(0, 9) + "360" + rows[0].substr(10));
@@ -68,7 +61,7 @@ TEST(PatternCommand, CsvRowsUnderTheirHeader) {
     Folder f;
     std::ostringstream out, err;
     ASSERT_EQ(patternCommand({"--csv", f.design()}, out, err), 0);
-    const auto rows = lines(out.str());
+    const auto rows = testing::linesOf(out.str());
     ASSERT_EQ(rows.size(), 362u);
     EXPECT_EQ(rows[0], "angle,azimuth,elevation");
     EXPECT_EQ(rows[1], "0,0,0");
@@ -86,7 +79,7 @@ TEST(PatternCommand, PeaksPointWhereTheBeamPoints) {
         tvx.analysis.frontDistance[1] = 300.0f / 14.2f / 4;  // the rear element
         tvx.analysis.currentIm[1] = lead * 0.01f;
         tvx.analysis.currentRe[2] = 0.01f;  // the front one
-        const auto rows = lines(patternJsonLines(tvx, "X"));
+        const auto rows = testing::linesOf(patternJsonLines(tvx, "X"));
         // The elevation plane has no element factor: its peak is too flat for a single
         // to tell the whole degrees next to it apart.
         const char* peak = lead > 0 ? "\"peakAzimuth\":0," : "\"peakAzimuth\":180,";
@@ -104,7 +97,7 @@ TEST(PatternCommand, NoCrossingGivesNullBeamwidths) {
     tvx.design.frequency = 14.2f;
     tvx.design.elementCount = 2;
     tvx.analysis.currentRe[1] = tvx.analysis.currentRe[2] = 0.01f;
-    const std::string summary = lines(patternJsonLines(tvx, "X")).back();
+    const std::string summary = testing::linesOf(patternJsonLines(tvx, "X")).back();
     EXPECT_NE(summary.find("\"peakElevation\":0,"), std::string::npos) << summary;
     EXPECT_NE(summary.find("\"beamwidthElevation\":null}"), std::string::npos) << summary;
 }

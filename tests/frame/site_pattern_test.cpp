@@ -45,14 +45,6 @@ struct Site {
     std::string picture() const { return (folder / "out.png").string(); }
 };
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
 double field(const std::string& line, const std::string& name) {
     const auto at = line.find("\"" + name + "\":");
     EXPECT_NE(at, std::string::npos) << name << " in " << line;
@@ -111,7 +103,7 @@ TEST(SitePattern, TakeOffFiguresAreTheEnginesAndTheTableHoldsTheSky) {
     ASSERT_EQ(r.status, 0) << r.err;
     const precise::SiteFigures& f = s.overAverageGround();
     ASSERT_EQ(f.status, precise::Status::solved);
-    const auto rows = lines(r.out);
+    const auto rows = testing::linesOf(r.out);
     ASSERT_EQ(rows.size(), 362u);
     const std::string& summary = rows[361];
     EXPECT_NE(summary.find(",\"takeOffAngle\":" + jsonNumber(f.lobe.takeOff) +
@@ -139,7 +131,7 @@ TEST(SitePattern, TakeOffFiguresAreTheEnginesAndTheTableHoldsTheSky) {
     const Outcome plain = run({"--pattern", s.design, "--model", "precise"});
     ASSERT_EQ(plain.status, 0);
     EXPECT_EQ(plain.out.find("takeOffAngle"), std::string::npos);
-    EXPECT_EQ(field(lines(plain.out)[0], "elevation"), 0);
+    EXPECT_EQ(field(testing::linesOf(plain.out)[0], "elevation"), 0);
 }
 
 // The stack's fields come with the pattern as with --analyze.

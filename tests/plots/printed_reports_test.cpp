@@ -14,6 +14,7 @@
 #include "plots/bandwidth_chart.h"
 #include "plots/bandwidth_table.h"
 #include "plots/dimensions_sheet.h"
+#include "support/printer_setting.h"
 
 namespace tvx {
 namespace {
@@ -21,14 +22,7 @@ namespace {
 using testing::DesignerRun;
 using testing::DialogRun;
 
-// TVX_PRINTER for the length of one test.
-class PrinterSetting {
-  public:
-    explicit PrinterSetting(const std::string& value) { ::setenv("TVX_PRINTER", value.c_str(), 1); }
-    ~PrinterSetting() { ::unsetenv("TVX_PRINTER"); }
-    PrinterSetting(const PrinterSetting&) = delete;
-    PrinterSetting& operator=(const PrinterSetting&) = delete;
-};
+using test::PrinterSetting;
 
 std::string printed(const std::vector<std::string>& lines) {
     std::string text;
