@@ -1,11 +1,16 @@
 // Whole optimisations as F4 runs them, on the in-memory screen with scripted menu keys:
 // every analysis, progress mark and results box included. Counters: "analyses" made by
-// one run and "perAnalysis", the run's time divided by them (in seconds).
+// one run; "perAnalysis", the run's processor time divided by them; "engineAlone", the
+// time of one bare analysis of the start design measured in the same run (as many
+// analyses as the run made); "ratio", the first over the second: what the optimiser,
+// the screen and the keyboard add to each analysis (seconds, processor time).
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_core.h"
 #include "bench_designs.h"
 #include "optimise/optimize_design.h"
 #include "platform/keyboard.h"
@@ -49,25 +54,52 @@ struct Bench {
     }
 };
 
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The engine alone: `count` analyses of the bench's start design, in seconds.
+double engineSeconds(int directors, std::uint64_t count) {
+    Bench bench(directors);
+    Design design = bench.tvx.design;
+    AnalysisArrays arrays;
+    Results results;
+    const double start = processorSeconds();
+    for (std::uint64_t i = 0; i < count; ++i) {
+        auto outcome = analyseMetricDesign(design, {}, arrays, results);
+        benchmark::DoNotOptimize(outcome);
+        benchmark::DoNotOptimize(results);
+    }
+    return processorSeconds() - start;
+}
+
 // Best gain/pattern, target 35 dB, Wide bandwidth: G, B, A, W.
 void BM_BestGainPattern(benchmark::State& state) {
     const int directors = int(state.range(0));
     std::uint64_t analyses = 0;
+    double runSeconds = 0;
+    double aloneSeconds = 0;
+    std::uint64_t totalAnalyses = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Bench bench(directors);
         bench.keyboard.type("GBAW");
+        const double start = processorSeconds();
         state.ResumeTiming();
         optimizeDesign(bench.tvx);
         state.PauseTiming();
+        runSeconds += processorSeconds() - start;
         analyses = bench.tvx.optimiser.analysisCount;
+        totalAnalyses += analyses;
+        aloneSeconds += engineSeconds(directors, analyses);
         state.ResumeTiming();
     }
     state.counters["analyses"] = double(analyses);
-    // Seconds per analysis: the run's time divided by its analyses.
-    state.counters["perAnalysis"] =
-        benchmark::Counter(double(analyses), benchmark::Counter::kIsIterationInvariantRate |
-                                                 benchmark::Counter::kInvert);
+    state.counters["perAnalysis"] = runSeconds / double(totalAnalyses);
+    state.counters["engineAlone"] = aloneSeconds / double(totalAnalyses);
+    state.counters["ratio"] = runSeconds / aloneSeconds;
 }
 BENCHMARK(BM_BestGainPattern)->Arg(1)->Arg(15)->Unit(benchmark::kMillisecond);
 

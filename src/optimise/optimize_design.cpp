@@ -8,6 +8,7 @@
 #include "optimise/search_routines.h"
 #include "platform/keys.h"
 #include "platform/restore_on_unwind.h"
+#include "screen/analysis_presenter.h"
 #include "screen/screen_toolkit.h"
 
 namespace tvx {
@@ -121,6 +122,7 @@ OptimiseEnd optimizeDesign(Tvx& tvx) {
     // The bandwidth stages analyse at the band edges; a hang-up that ends the program
     // there leaves the design at its own frequency for the rescue.
     const RestoreOnUnwind keepFrequency(tvx.design.frequency);
+    const RunPresenterScope presenter(tvx);
     prepareRun(tvx);
     const std::string choice = tvx.commands.autoDesignChoice;
     if (choice == "M") {

@@ -10,10 +10,36 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace tvx {
+
+class TextScreen;
+
+// Drawing that may wait until the screen is next used. A run that redraws the same cells
+// after every step (a results box, a progress mark) defers the drawing instead: only the
+// last deferral is drawn, when anything next draws on the screen or looks at it, so
+// nothing anyone sees differs from drawing at once. The drawing must put every cell it
+// touches and set its own colours and cursor; it may read state its owner keeps beside
+// it. Destroying a drawing that is still pending draws it then.
+class DeferredDrawing {
+  public:
+    explicit DeferredDrawing(std::function<void(TextScreen&)> draw) : draw_(std::move(draw)) {}
+    DeferredDrawing(const DeferredDrawing&) = delete;
+    DeferredDrawing& operator=(const DeferredDrawing&) = delete;
+    ~DeferredDrawing();
+
+    // Puts the drawing off on `screen` (a drawing already pending there moves behind the
+    // others: drawn last, as if drawn now).
+    void deferOn(TextScreen& screen);
+
+  private:
+    friend class TextScreen;
+    std::function<void(TextScreen&)> draw_;
+    TextScreen* pendingOn_ = nullptr;
+};
 
 struct Cell {
     std::uint8_t code = ' ';      // CP437
@@ -29,20 +55,48 @@ class TextScreen {
     static constexpr int kColumns = 80;
 
     TextScreen();
+    TextScreen(const TextScreen& other);
+    TextScreen& operator=(const TextScreen& other);
+    ~TextScreen();
+
+    // Draws whatever was deferred, now. Every other member does this first, so callers
+    // need it only to be sure no DeferredDrawing is pending. It is const because what was
+    // deferred is part of what the screen already shows.
+    void settle() const {
+        if (deferredCount_ != 0) drawDeferred();
+    }
 
     // Colour as the console takes it: a foreground of 16 or more blinks (fg - 16).
     // Values outside the ranges wrap into them instead of failing.
     void setColour(int foreground, int background);
     void setForeground(int foreground);
-    int foreground() const { return foreground_ + (blink_ ? 16 : 0); }
-    int background() const { return background_; }
+    int foreground() const {
+        settle();
+        return foreground_ + (blink_ ? 16 : 0);
+    }
+    int background() const {
+        settle();
+        return background_;
+    }
 
     // Cursor position, clamped to the screen.
     void locate(int row, int column);
-    int cursorRow() const { return row_; }
-    int cursorColumn() const { return column_; }
-    void showCursor(bool visible) { cursorVisible_ = visible; }
-    bool cursorVisible() const { return cursorVisible_; }
+    int cursorRow() const {
+        settle();
+        return row_;
+    }
+    int cursorColumn() const {
+        settle();
+        return column_;
+    }
+    void showCursor(bool visible) {
+        settle();
+        cursorVisible_ = visible;
+    }
+    bool cursorVisible() const {
+        settle();
+        return cursorVisible_;
+    }
 
     // Fills the screen with blanks in the current colours; cursor to row 1, column 1.
     void clear();
@@ -58,12 +112,24 @@ class TextScreen {
     // A row whose text may be left out where the terminal has a row too few (24): a
     // program marks it after drawing it. The mark lasts until that row is printed on
     // again or the screen is cleared; 0 means no row is marked.
-    void markSpareRow(int row) { spareRow_ = std::clamp(row, 0, kRows); }
-    int spareRow() const { return spareRow_; }
+    void markSpareRow(int row) {
+        settle();
+        spareRow_ = std::clamp(row, 0, kRows);
+    }
+    int spareRow() const {
+        settle();
+        return spareRow_;
+    }
 
     // The terminal bell; the backend rings it when it next presents the screen.
-    void beep() { ++beeps_; }
-    unsigned beepCount() const { return beeps_; }
+    void beep() {
+        settle();
+        ++beeps_;
+    }
+    unsigned beepCount() const {
+        settle();
+        return beeps_;
+    }
 
     const Cell& cell(int row, int column) const;
     // The characters of a stretch of a row, as UTF-8.
@@ -71,6 +137,14 @@ class TextScreen {
     std::string rowText(int row) const { return text(row, 1, kColumns); }
 
   private:
+    friend class DeferredDrawing;
+    static constexpr int kDeferredSlots = 4;
+
+    void defer(DeferredDrawing& drawing);
+    void forget(const DeferredDrawing& drawing);
+    void drawDeferred() const;
+    void copyShownFrom(const TextScreen& other);
+
     std::array<Cell, kRows * kColumns> cells_;
     int row_ = 1;
     int column_ = 1;
@@ -80,6 +154,8 @@ class TextScreen {
     bool cursorVisible_ = true;
     unsigned beeps_ = 0;
     int spareRow_ = 0;
+    std::array<DeferredDrawing*, kDeferredSlots> deferred_{};
+    int deferredCount_ = 0;
 };
 
 }  // namespace tvx

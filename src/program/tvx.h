@@ -24,6 +24,7 @@
 namespace tvx {
 
 struct Tvx;
+class RunObserver;
 class TextScreen;
 class Keyboard;
 class GraphicsDisplay;
@@ -37,8 +38,11 @@ struct Console {
     Keyboard* keyboard = nullptr;
     GraphicsDisplay* graphics = nullptr;
     // Redraws the values on the main form; the designer sets it (empty without a
-    // form). reanalyze calls it after every trial while viewChanges is on.
+    // form). The screen calls it after every trial of a run while viewChanges is on.
     std::function<void(Tvx&)> showFormValues = nullptr;
+    // Who shows the trials of the run in progress (optimisers, automatic design); null
+    // outside a run, when each analysis is shown as it ends. Not owned.
+    RunObserver* run = nullptr;
 };
 
 // What the program was started with; kept across a restart.

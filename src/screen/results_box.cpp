@@ -46,41 +46,23 @@ namespace {
 // The figures of one analysis, or none: the results do not belong to the design.
 using Figures = const Results*;
 
+BoxPen penOf(Tvx& tvx) {
+    return {screenOf(tvx), tvx.colours.textColor, tvx.colours.dataColor,
+            tvx.colours.backgroundColor};
+}
+
 void drawImpedance(Tvx& tvx, Figures r) {
-    if (!resultsShown(tvx)) return;
-    TextScreen& screen = screenOf(tvx);
-    printIn(tvx, tvx.colours.textColor, 9, 57, "INPUT IMPEDANCE =");
-    useColour(tvx, tvx.colours.dataColor);
-    if (r == nullptr) {
-        screen.printAt(10, 53, "     -- not analysed    ");  // as wide as the figures
-        return;
-    }
-    screen.printAt(10, 53, fitField(formatNumber("#####.#", r->feedResistance), 7) + "  ");
-    screen.print(r->feedReactance >= 0 ? "+" : "-");
-    screen.print("j" + fitField(formatNumber("####.#", std::abs(double(r->feedReactance))), 6) +
-                 " ");
-    useColour(tvx, tvx.colours.textColor);
-    screen.print(" Ohms ");
+    if (resultsShown(tvx)) drawImpedanceLines(penOf(tvx), r);
 }
 
 void drawResults(Tvx& tvx, Figures r) {
     if (!resultsShown(tvx)) return;
-    TextScreen& screen = screenOf(tvx);
-    const auto line = [&](int row, std::string_view label, std::string_view value,
-                          std::string_view unit) {
-        printIn(tvx, tvx.colours.textColor, row, 53, label);
-        useColour(tvx, tvx.colours.dataColor);
-        screen.print(value);
-        useColour(tvx, tvx.colours.textColor);
-        screen.print(unit);
-    };
-    constexpr std::string_view kNoFigure = "     -- ";  // as wide as "####.## "
-    line(5, "FORWARD GAIN =", r ? formatNumber("####.## ", r->forwardGain) : kNoFigure, "dBi ");
-    line(7, "F to B RATIO =", r ? formatNumber("####.## ", r->frontToBack) : kNoFigure, "dB   ");
+    const BoxPen pen = penOf(tvx);
+    drawGainAndRatio(pen, r);
     if (tvx.run.bandUpperFrequency != 0) return;
     const int last = std::clamp(nearestInt(tvx.design.elementCount), 0, kElementSlots - 1);
-    line(12, "ARRAY LENGTH =", formatNumber("####.##", tvx.design.elementPosition[last]),
-         tvx.state.unitsFeet != 0 ? " Ft." : " m ");
+    pen.line(12, "ARRAY LENGTH =", formatNumber("####.##", tvx.design.elementPosition[last]),
+             tvx.state.unitsFeet != 0 ? " Ft." : " m ");
     drawBottomKeys(tvx);
 }
 
@@ -89,6 +71,40 @@ Figures ownFigures(const Tvx& tvx) {
 }
 
 }  // namespace
+
+void BoxPen::line(int row, std::string_view label, std::string_view value,
+                  std::string_view unit) const {
+    screen.setColour(text, background);
+    screen.printAt(row, 53, label);
+    screen.setColour(data, background);
+    screen.print(value);
+    screen.setColour(text, background);
+    screen.print(unit);
+}
+
+void drawImpedanceLines(const BoxPen& pen, const Results* r) {
+    TextScreen& screen = pen.screen;
+    screen.setColour(pen.text, pen.background);
+    screen.printAt(9, 57, "INPUT IMPEDANCE =");
+    screen.setColour(pen.data, pen.background);
+    if (r == nullptr) {
+        screen.printAt(10, 53, "     -- not analysed    ");  // as wide as the figures
+        return;
+    }
+    screen.printAt(10, 53, fitField(formatNumber("#####.#", r->feedResistance), 7) + "  ");
+    screen.print(r->feedReactance >= 0 ? "+" : "-");
+    screen.print("j" + fitField(formatNumber("####.#", std::abs(double(r->feedReactance))), 6) +
+                 " ");
+    screen.setColour(pen.text, pen.background);
+    screen.print(" Ohms ");
+}
+
+void drawGainAndRatio(const BoxPen& pen, const Results* r) {
+    constexpr std::string_view kNoFigure = "     -- ";  // as wide as "####.## "
+    pen.line(5, "FORWARD GAIN =", r ? formatNumber("####.## ", r->forwardGain) : kNoFigure, "dBi ");
+    pen.line(7, "F to B RATIO =", r ? formatNumber("####.## ", r->frontToBack) : kNoFigure,
+             "dB   ");
+}
 
 void showImpedance(Tvx& tvx, const Results& results) {
     drawImpedance(tvx, &results);

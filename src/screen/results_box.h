@@ -3,9 +3,27 @@
 // a design that cannot be analysed. Nothing is drawn while a sweep runs silently.
 #pragma once
 
+#include <string_view>
+
+#include "platform/text_screen.h"
 #include "program/tvx.h"
 
 namespace tvx {
+
+// The screen and the colours the results box draws its figures in.
+struct BoxPen {
+    TextScreen& screen;
+    int text = 0;
+    int data = 0;
+    int background = 0;
+    // A label, a figure and its unit at column 53 of `row`.
+    void line(int row, std::string_view label, std::string_view value, std::string_view unit) const;
+};
+
+// The figure lines of the box for one analysis (null: "--", not analysed): the input
+// impedance (rows 9, 10), the forward gain and the front-to-back ratio (rows 5, 7).
+void drawImpedanceLines(const BoxPen& pen, const Results* figures);
+void drawGainAndRatio(const BoxPen& pen, const Results* figures);
 
 // " Working! " on the message box's top line while a single analysis runs (not during
 // the bandwidth table, a silent sweep or an optimisation).

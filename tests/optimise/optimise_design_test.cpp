@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "frame/menu_test_support.h"
+#include "model/number_text.h"
 #include "optimise/optimiser_menus.h"
 #include "optimise/optimiser_trial.h"
 #include "optimise/optimize_design.h"
 #include "optimiser_test_support.h"
+#include "screen/analysis_presenter.h"
 
 namespace tvx::testing {
 namespace {
@@ -290,6 +292,49 @@ TEST(OptimiseCommand, F4WaitsForAnAnalysedBoom) {
     EXPECT_EQ(run.command(keys::F4), CommandResult::reopenField);
     EXPECT_LT(std::abs(run.tvx.results.feedReactance), 0.1f);
     EXPECT_TRUE(run.shows(14, 52, " F4: Optimize "));
+}
+
+// A run draws its results box and progress mark when the screen is next used, not after
+// every trial; what is on the screen whenever it is looked at is exactly what drawing
+// after every trial shows. Compared at every 50th pending-key read, at every menu and
+// at the end, with the view of changes on (the form drawn between trials) and off.
+TEST(OptimizeDesign, ARunDrawnWhenShownLooksAsOneDrawnAfterEveryTrial) {
+    for (const bool viewChanges : {false, true}) {
+        std::vector<std::vector<Cell>> seen[2];
+        for (int paced = 0; paced < 2; ++paced) {
+            OptimiserRun run(2);
+            run.tvx.run.viewChanges = viewChanges ? 1.0f : 0.0f;
+            run.tvx.console.showFormValues = [](Tvx& tvx) {
+                printIn(tvx, tvx.colours.dataColor, 6, 20,
+                        formatNumber("###.###", tvx.design.elementLength[2]));
+            };
+            const auto look = [&] {
+                std::vector<Cell> cells;
+                for (int row = 1; row <= TextScreen::kRows; ++row)
+                    for (int column = 1; column <= TextScreen::kColumns; ++column)
+                        cells.push_back(run.screen.cell(row, column));
+                cells.push_back(Cell{std::uint8_t(run.screen.cursorRow()),
+                                     std::uint8_t(run.screen.cursorColumn()),
+                                     std::uint8_t(run.screen.foreground())});
+                seen[paced].push_back(std::move(cells));
+            };
+            run.keyboard.onRead = [&] {
+                if (run.keyboard.reads % 50 == 0) look();
+            };
+            run.keyboard.onWait = look;
+            // Drawn after every trial: a presenter of each analysis installed for the run.
+            AnalysisPresenter eachTrial(run.tvx);
+            if (paced == 0) run.tvx.console.run = &eachTrial;
+            run.keyboard.type("GBAW");
+            optimizeDesign(run.tvx);
+            run.tvx.console.run = nullptr;
+            look();
+        }
+        ASSERT_GT(seen[0].size(), 100u);
+        ASSERT_EQ(seen[0].size(), seen[1].size());
+        for (std::size_t i = 0; i < seen[0].size(); ++i)
+            ASSERT_TRUE(seen[0][i] == seen[1][i]) << "look " << i << " view " << viewChanges;
+    }
 }
 
 }  // namespace
