@@ -1,6 +1,9 @@
 #include "evaluation/analysis_step.h"
 
+#include <memory>
+
 #include "model/units.h"
+#include "precise/precise_engine.h"
 
 namespace tvx {
 
@@ -12,6 +15,24 @@ AnalysisOutcome analyseInOwnUnits(Design& design, bool feet, const AnalysisSetti
     return outcome;
 }
 
+namespace {
+
+// The precise model's figures in place of the designer's, or notAnalysable with the
+// results record as it was before.
+AnalysisOutcome takePreciseFigures(Tvx& tvx, const Results& before) {
+    if (!tvx.preciseEngine) tvx.preciseEngine = std::make_shared<precise::PreciseEngine>();
+    const precise::Solution& solution =
+        tvx.preciseEngine->analyse(tvx.design, tvx.state.unitsFeet != 0);
+    if (solution.status != precise::Status::solved) {
+        tvx.results = before;
+        return AnalysisOutcome::notAnalysable;
+    }
+    tvx.results = precise::resultsOf(solution);
+    return AnalysisOutcome::analysed;
+}
+
+}  // namespace
+
 AnalysisOutcome analyseProgramDesign(Tvx& tvx, AnalysisObserver& observer) {
     ProgramState& state = tvx.state;
     state.designReady = 1;
@@ -19,8 +40,11 @@ AnalysisOutcome analyseProgramDesign(Tvx& tvx, AnalysisObserver& observer) {
     observer.analysing();
     state.analysedMarker = 1;
     const AnalysisSettings settings{tvx.run.optimizeMode, state.pi};
-    const AnalysisOutcome outcome =
+    const Results before = tvx.results;
+    AnalysisOutcome outcome =
         analyseInOwnUnits(tvx.design, state.unitsFeet != 0, settings, tvx.analysis, tvx.results);
+    if (outcome == AnalysisOutcome::analysed && tvx.model.model == AnalysisModel::precise)
+        outcome = takePreciseFigures(tvx, before);
     // A failed analysis leaves the previous design's results in the record.
     state.resultsCurrent = outcome == AnalysisOutcome::analysed;
     observer.analysed(outcome);

@@ -17,7 +17,11 @@ AnalysisOutcome analyseInOwnUnits(Design& design, bool feet, const AnalysisSetti
 
 // The designer's design analysed with the program's settings, its state marked analysed
 // and the results record current when the analysis worked; `observer` hears of the
-// start and the end.
+// start and the end. With the precise model chosen (tvx.model) the designer's analysis
+// still runs first, for what it leaves in the design (positions, element count, the
+// checks of a design it cannot analyse) and in the arrays; the results record then
+// takes the precise model's figures. A design the precise model cannot solve is not
+// analysable, and the record keeps the results it had.
 AnalysisOutcome analyseProgramDesign(Tvx& tvx, AnalysisObserver& observer);
 
 // One trial of a run (an optimiser's, a compensation's): the key pressed since the last

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/analysis_model.h"
 #include "program/tvx.h"
 
 namespace tvx {
@@ -36,10 +37,6 @@ OneDesignRequest loadOneDesignRequest(const std::string& mode, const std::string
                                       const std::string& usage,
                                       const std::vector<std::string>& arguments, std::ostream& out,
                                       std::ostream& err);
-
-// Which engine gives the figures of tvx --analyze: the designer's analysis, or the
-// precise model (the moment method on the design's wires).
-enum class AnalysisModel { designer, precise };
 
 // The JSON line for one design file: its results, or `file` and `error`. `analysed`
 // tells which. The figures come from `model`, named in the line's "model"; with the

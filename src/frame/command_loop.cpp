@@ -2,6 +2,7 @@
 // the form goes when it is over.
 #include "frame/command_handoff.h"
 #include "frame/menus.h"
+#include "frame/model_menu.h"
 #include "frame/optimise_command.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
@@ -44,6 +45,10 @@ CommandResult handleCommandKey(Tvx& tvx, const std::string& rawKey) {
     if (key == keys::Esc) return ready ? confirmRestart(tvx) : CommandResult::restart;
     if (key == keys::F3 && ready) return patternPlotCommand(tvx);
     if (key == keys::F4) return optimiseCommand(tvx);
+    if (key == keys::F8) {
+        clearMessageBox(tvx);
+        return modelMenu(tvx);
+    }
     if (key == keys::F6 && ready) {
         showBandwidthMenu(tvx);
         return restoreAfterAction(tvx);

@@ -128,9 +128,13 @@ StartOutcome startUp(Tvx& tvx) {
 StartOutcome restart(Tvx& tvx) {
     const Console console = tvx.console;
     Environment environment = std::move(tvx.environment);
+    const ModelSetting model = tvx.model;
+    auto preciseEngine = std::move(tvx.preciseEngine);
     tvx = Tvx{};
     tvx.console = console;
     tvx.environment = std::move(environment);
+    tvx.model = model;
+    tvx.preciseEngine = std::move(preciseEngine);
     tvx.state.noticeShown = true;
     tvx.state.designReady = 0;
     return startFromSetupFile(tvx);

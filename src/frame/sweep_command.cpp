@@ -130,7 +130,7 @@ std::string number(double value) {
 }
 
 // Nine digits: enough to tell apart every single-precision frequency.
-std::string precise(double value) {
+std::string fullPrecision(double value) {
     char text[40];
     std::snprintf(text, sizeof text, "%.9g", value);
     return text;
@@ -202,16 +202,16 @@ std::string sweepTouchstone(const std::vector<SweepSample>& samples, double z0,
     std::string text = "! TVX bandwidth sweep of " + file +
                        ": S11 of the free-space feed impedance\n"
                        "# MHz S RI R " +
-                       precise(z0) + "\n";
+                       fullPrecision(z0) + "\n";
     for (auto s = samples.rbegin(); s != samples.rend(); ++s) {
         const std::complex<double> z(s->results.feedResistance, s->results.feedReactance);
         const std::complex<double> s11 = (z - z0) / (z + z0);
         if (!s->analysed || !std::isfinite(s11.real()) || !std::isfinite(s11.imag())) {
-            text += "! " + precise(s->frequency) + " MHz: " + kOutsideRange + "\n";
+            text += "! " + fullPrecision(s->frequency) + " MHz: " + kOutsideRange + "\n";
             continue;
         }
-        text +=
-            precise(s->frequency) + " " + precise(s11.real()) + " " + precise(s11.imag()) + "\n";
+        text += fullPrecision(s->frequency) + " " + fullPrecision(s11.real()) + " " +
+                fullPrecision(s11.imag()) + "\n";
     }
     return text;
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "model/analysis_model.h"
 #include "model/design.h"
 
 namespace tvx {
@@ -53,6 +54,7 @@ struct SweepTables {
     float savedFrequency = 0;
     Design sweptDesign;
     float sweptInFeet = 0;
+    AnalysisModel sweptModel = AnalysisModel::designer;  // the engine that filled them
 };
 
 }  // namespace tvx

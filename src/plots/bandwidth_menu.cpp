@@ -39,15 +39,17 @@ void showSampleResults(Tvx& tvx, const SweepSample& sample) {
 }  // namespace
 
 void computeBandwidthTables(Tvx& tvx) {
-    if (tablesAreCurrent(tvx.sweep, tvx.design, tvx.state.unitsFeet)) return;
+    if (tablesAreCurrent(tvx.sweep, tvx.design, tvx.state.unitsFeet, tvx.model.model)) return;
     showProgressLine(tvx);
     tvx.run.bandUpperFrequency = 1;
-    fillBandwidthTables(tvx.sweep, tvx.design, tvx.state.unitsFeet, tvx.state.pi,
-                        [&tvx](int i, const SweepSample& sample) {
-                            tvx.run.bandwidthIndex = static_cast<float>(i);
-                            showProgress(tvx, i);
-                            showSampleResults(tvx, sample);
-                        });
+    fillBandwidthTables(
+        tvx.sweep, tvx.design, tvx.state.unitsFeet, tvx.state.pi,
+        [&tvx](int i, const SweepSample& sample) {
+            tvx.run.bandwidthIndex = static_cast<float>(i);
+            showProgress(tvx, i);
+            showSampleResults(tvx, sample);
+        },
+        tvx.model.model);
     tvx.run.bandUpperFrequency = 0;
     tvx.run.bandwidthIndex = 0;
 }

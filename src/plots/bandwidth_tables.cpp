@@ -1,17 +1,45 @@
 #include "plots/bandwidth_tables.h"
 
+#include "plots/precise_sweep.h"
+
 namespace tvx {
 
-bool tablesAreCurrent(const SweepTables& tables, const Design& design, float unitsFeet) {
+bool tablesAreCurrent(const SweepTables& tables, const Design& design, float unitsFeet,
+                      AnalysisModel model) {
     return tables.savedFrequency != 0 && tables.savedFrequency == design.frequency &&
-           tables.sweptInFeet == unitsFeet && tables.sweptDesign == design;
+           tables.sweptInFeet == unitsFeet && tables.sweptDesign == design &&
+           tables.sweptModel == model;
 }
 
+namespace {
+
+void fillPrecisely(SweepTables& tables, const Design& design, float unitsFeet,
+                   const SampleProgress& progress) {
+    const std::vector<float> frequencies = sweepFrequencies(design.frequency, SweepPlan{});
+    PreciseSweep sweep = preciseSweep(design, unitsFeet != 0, frequencies);
+    if (sweep.samples.empty()) {
+        for (const float frequency : frequencies)
+            sweep.samples.push_back(SweepSample{frequency, false, {}});
+    }
+    for (int i = 1; i <= kBandwidthSamples; ++i) {
+        const SweepSample& sample = sweep.samples[static_cast<std::size_t>(i - 1)];
+        storeSamples(tables, std::span<const SweepSample>(&sample, 1), i);
+        if (progress) progress(i, sample);
+    }
+}
+
+}  // namespace
+
 void fillBandwidthTables(SweepTables& tables, const Design& design, float unitsFeet, float pi,
-                         const SampleProgress& progress) {
+                         const SampleProgress& progress, AnalysisModel model) {
     tables.savedFrequency = design.frequency;
     tables.sweptDesign = design;
     tables.sweptInFeet = unitsFeet;
+    tables.sweptModel = model;
+    if (model == AnalysisModel::precise) {
+        fillPrecisely(tables, design, unitsFeet, progress);
+        return;
+    }
     SweepWork work = prepareSweep(design, unitsFeet != 0, pi);
     const std::vector<float> frequencies = sweepFrequencies(design.frequency, SweepPlan{});
     for (int i = 1; i <= kBandwidthSamples; ++i) {

@@ -13,16 +13,20 @@
 
 namespace tvx {
 
-// True while the tables belong to this design, held in these units.
-bool tablesAreCurrent(const SweepTables& tables, const Design& design, float unitsFeet);
+// True while the tables belong to this design, held in these units, by this model.
+bool tablesAreCurrent(const SweepTables& tables, const Design& design, float unitsFeet,
+                      AnalysisModel model = AnalysisModel::designer);
 
 // Told each sample (index 1..21) as soon as it is analysed.
 using SampleProgress = std::function<void(int index, const SweepSample& sample)>;
 
-// Computes the 21 samples of the design into the tables and records what they belong
-// to (savedFrequency, the design and its units). The design itself is not touched.
+// Computes the 21 samples of the design by `model` into the tables and records what
+// they belong to (savedFrequency, the design, its units and the model). The design
+// itself is not touched. The precise model solves all samples before telling any; a
+// design it cannot solve at its own frequency leaves every sample not analysed.
 void fillBandwidthTables(SweepTables& tables, const Design& design, float unitsFeet, float pi,
-                         const SampleProgress& progress = {});
+                         const SampleProgress& progress = {},
+                         AnalysisModel model = AnalysisModel::designer);
 
 // The 21 samples the tables hold, index 1 first, and back.
 std::vector<SweepSample> samplesOfTables(const SweepTables& tables);

@@ -9,6 +9,8 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "plots/graphics_error.h"
+#include "plots/precise_pattern_tables.h"
+#include "precise/precise_engine.h"
 
 namespace tvx {
 
@@ -21,7 +23,11 @@ constexpr int kLightCyan = 11;
 PatternTables computeTables(Tvx& tvx, bool showProgress) {
     PatternTables tables;
     TextScreen* screen = showProgress ? tvx.console.screen : nullptr;
-    computePatternPower(patternSourceOf(tvx), tables);
+    // The precise model's engine holds the solution of the analysis just made.
+    if (tvx.model.model == AnalysisModel::precise && tvx.preciseEngine)
+        computePrecisePatternPower(tvx.preciseEngine->solver(), tables);
+    else
+        computePatternPower(patternSourceOf(tvx), tables);
     if (screen) screen->printAt(1, 1, "MATRIX..." + standardForm(2.0f * 180));
     normalisePattern(tables);
     if (screen) screen->printAt(1, 1, "FILL MX.." + standardForm(360.0f));

@@ -1,5 +1,6 @@
 #include "plots/sweep_pattern.h"
 
+#include <memory>
 #include <string>
 
 #include "model/number_text.h"
@@ -9,6 +10,7 @@
 #include "plots/bandwidth_sweep.h"
 #include "plots/pattern_plot.h"
 #include "plots/sweep_plot_parameters.h"
+#include "precise/precise_engine.h"
 #include "screen/screen_toolkit.h"
 
 namespace tvx {
@@ -23,14 +25,38 @@ std::string sweepKey(Tvx& tvx) {
     return key;
 }
 
+// With the precise model the samples are solved on the wires built at the design
+// frequency (only the frequency moves, as in its bandwidth sweep), in the program's
+// engine, where the pattern plot reads the solution.
+struct PreciseSamples {
+    precise::WireGeometry geometry;
+    bool solved = false;
+};
+
+PreciseSamples preparePreciseSamples(Tvx& tvx) {
+    PreciseSamples samples;
+    if (tvx.model.model != AnalysisModel::precise) return samples;
+    if (!tvx.preciseEngine) tvx.preciseEngine = std::make_shared<precise::PreciseEngine>();
+    const precise::Solution& s = tvx.preciseEngine->analyse(tvx.design, tvx.state.unitsFeet != 0);
+    samples.solved = s.status == precise::Status::solved;
+    samples.geometry = tvx.preciseEngine->geometry();
+    return samples;
+}
+
 // Puts the analysis at a sample's frequency where the pattern plot reads it. False when
 // the sample is outside the range of the analysis (it is not drawn).
-bool analyseSample(Tvx& tvx, SweepWork& work, float frequency) {
+bool analyseSample(Tvx& tvx, SweepWork& work, PreciseSamples& precise, float frequency) {
     const SweepSample sample = analyseSweepSample(work, frequency);
     if (!sample.analysed) return false;
     tvx.design.frequency = frequency;
     tvx.results = sample.results;
     tvx.analysis = work.arrays;
+    if (tvx.model.model != AnalysisModel::precise) return true;
+    if (!precise.solved) return false;
+    precise.geometry.frequency = frequency;
+    const precise::Solution& s = tvx.preciseEngine->analyse(precise.geometry);
+    if (s.status != precise::Status::solved) return false;
+    tvx.results = precise::resultsOf(s);
     return true;
 }
 
@@ -47,12 +73,13 @@ void startSweep(Tvx& tvx) {
 // The samples until the last one, or until Esc (the sample after it is still drawn).
 void drawSamples(Tvx& tvx, float plane) {
     SweepWork work = prepareSweep(tvx.design, tvx.state.unitsFeet != 0, tvx.state.pi);
+    PreciseSamples precise = preparePreciseSamples(tvx);
     const int step = nearestInt(tvx.state.sweepStep) != 0 ? 1 : 0;
     for (int index = 0; index < kBandwidthSamples;) {
         const std::string key = sweepKey(tvx);
         ++index;
         tvx.plot.sweepIndex = static_cast<float>(index);
-        if (analyseSample(tvx, work, tvx.sweep.sweepFrequency[index]))
+        if (analyseSample(tvx, work, precise, tvx.sweep.sweepFrequency[index]))
             plotPattern(tvx, plane, true);
         if (index >= kBandwidthSamples || key == keys::Esc) {
             screenOf(tvx).beep();

@@ -2,11 +2,13 @@
 //
 // A test builds a fresh program with `Tvx tvx;` and, when it draws or reads keys,
 // `tvx.console = {&screen, &keyboard};`. Restart (start_up.h) re-creates every record
-// and keeps only the environment: the console, the working folder and the command tail.
+// and keeps only the environment (the console, the working folder and the command tail)
+// and the model setting with its workspace.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "model/design.h"
@@ -15,6 +17,7 @@
 #include "program/command_state.h"
 #include "program/corrections_state.h"
 #include "program/form_state.h"
+#include "program/model_setting.h"
 #include "program/optimiser_state.h"
 #include "program/plot_state.h"
 #include "program/program_state.h"
@@ -22,6 +25,10 @@
 #include "program/unit_labels.h"
 
 namespace tvx {
+
+namespace precise {
+class PreciseEngine;
+}
 
 struct Tvx;
 class RunObserver;
@@ -69,6 +76,10 @@ struct Tvx {
     OptimiserState optimiser;  // what the optimisers share
     PlotState plot;            // pattern plot and pattern sweep choices
     CorrectionsState corrections;
+    ModelSetting model;  // which engine, and the ground and height; kept across a restart
+    // The precise model's workspace, made at its first analysis and kept, so that its
+    // analyses allocate nothing after the first (evaluation/analysis_step.h).
+    std::shared_ptr<precise::PreciseEngine> preciseEngine;
 };
 
 }  // namespace tvx

@@ -53,7 +53,11 @@ void drawStatusLine(Tvx& tvx) {
     if (compensation == 0 || compensation == 1) screen.printAt(24, 63, "   ");
     const std::string name = adapterName(tvx.state.adapterCode);
     if (!name.empty()) tvx.form.adapterName = name;  // an unknown code repeats the last one
-    screen.printAt(24, 52, tvx.form.adapterName);
+    // The precise model stands where the adapter's name does, while it is on.
+    if (tvx.model.model == AnalysisModel::precise)
+        screen.printAt(24, 51, "Precise");
+    else
+        screen.printAt(24, 52, tvx.form.adapterName);
 }
 
 void drawBottomKeys(Tvx& tvx) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "plots/bandwidth_tables.h"
 #include "plots/precise_pattern_tables.h"
 #include "plots/precise_sweep.h"
 #include "precise/precise_engine.h"
@@ -115,6 +116,31 @@ TEST(PreciseSweep, ADesignWithoutWiresGivesItsCause) {
     const PreciseSweep sweep = preciseSweep(design, false, {14.0f, 14.2f});
     EXPECT_TRUE(sweep.samples.empty());
     EXPECT_FALSE(sweep.cause.empty());
+}
+
+// F6 with the precise model: the table's middle sample is the precise analysis of the
+// design, and tables filled by one model are not current for the other.
+TEST(PreciseBandwidthTables, AreThePreciseSweepAndBelongToTheirModel) {
+    const Design design = designOf(kRecipes[0]);
+    SweepTables tables;
+    int told = 0;
+    fillBandwidthTables(
+        tables, design, 0, 3.1415927f, [&](int, const SweepSample&) { ++told; },
+        AnalysisModel::precise);
+    EXPECT_EQ(told, kBandwidthSamples);
+    precise::PreciseEngine engine;
+    const Results expected = precise::resultsOf(engine.analyse(design, false));
+    EXPECT_FLOAT_EQ(tables.sweepFrequency[11], design.frequency);
+    EXPECT_NEAR(tables.sweepResistance[11], expected.feedResistance, 1e-3);
+    EXPECT_NEAR(tables.sweepGain[11], expected.forwardGain, 1e-4);
+    EXPECT_TRUE(tablesAreCurrent(tables, design, 0, AnalysisModel::precise));
+    EXPECT_FALSE(tablesAreCurrent(tables, design, 0, AnalysisModel::designer));
+
+    Design unsolvable = design;
+    unsolvable.elementDiameter[3] = 4000;
+    fillBandwidthTables(tables, unsolvable, 0, 3.1415927f, {}, AnalysisModel::precise);
+    for (int i = 1; i <= kBandwidthSamples; ++i)
+        EXPECT_FALSE(tables.sweepAnalysed[i]) << i;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "precise/precise_engine.h"
 
 namespace tvx {
 namespace {
@@ -98,6 +99,28 @@ TEST(Reanalyze, ProgressMarkAlternatesOverTheElementBeingOptimised) {
     tvx.run.optimizerSilent = 1;
     reanalyze(tvx);
     EXPECT_EQ(screen.cell(20, 67).code, ' ');
+}
+
+// With the precise model chosen every analysis gives its figures (the command line's
+// precise --analyze is the reference); a design it cannot solve keeps the results it had.
+TEST(AnalyzeDesign, ThePreciseModelSettingGivesThePreciseFigures) {
+    Tvx tvx;
+    tvx.design = test::threeElementDesign();
+    ASSERT_EQ(analyzeDesign(tvx), AnalysisOutcome::analysed);
+    const Results designer = tvx.results;
+    tvx.model.model = AnalysisModel::precise;
+    ASSERT_EQ(analyzeDesign(tvx), AnalysisOutcome::analysed);
+    precise::PreciseEngine engine;
+    const Results expected = precise::resultsOf(engine.analyse(tvx.design, false));
+    EXPECT_EQ(tvx.results.feedResistance, expected.feedResistance);
+    EXPECT_EQ(tvx.results.forwardGain, expected.forwardGain);
+    EXPECT_GT(std::abs(tvx.results.feedResistance - designer.feedResistance), 1);
+
+    const Results before = tvx.results;
+    tvx.design.elementDiameter[3] = 4000;  // wires that overlap their neighbours
+    EXPECT_EQ(analyzeDesign(tvx), AnalysisOutcome::notAnalysable);
+    EXPECT_EQ(tvx.results.feedResistance, before.feedResistance);
+    EXPECT_FALSE(tvx.state.resultsCurrent);
 }
 
 }  // namespace

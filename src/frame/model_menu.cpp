@@ -1,0 +1,148 @@
+#include "frame/model_menu.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "evaluation/site_setting.h"
+#include "frame/quit_restart.h"
+#include "frame/screen_restore.h"
+#include "model/number_text.h"
+#include "platform/keys.h"
+#include "screen/analyze_design.h"
+#include "screen/menu_keys.h"
+#include "screen/screen_toolkit.h"
+
+namespace tvx {
+
+namespace {
+
+constexpr double kFeetPerMetre = 3.2808399;
+constexpr double kMetresPerFoot = 0.3048;
+
+bool feet(const Tvx& tvx) {
+    return tvx.state.unitsFeet != 0;
+}
+
+// A height in metres as the design's units show it, with `decimals` decimals.
+std::string heightText(const Tvx& tvx, double metres, int decimals = 2) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, feet(tvx) ? metres * kFeetPerMetre : metres);
+    return text + std::string(feet(tvx) ? " ft" : " m");
+}
+
+void drawModelMenu(Tvx& tvx) {
+    const ModelSetting& m = tvx.model;
+    const bool precise = m.model == AnalysisModel::precise;
+    const std::string check = "√";
+    clearMessageBox(tvx);
+    drawSeparators(tvx);
+    drawMenuBottomLine(tvx);
+    printIn(tvx, tvx.colours.promptColor, 25, 38, " Esc: Exit ");
+    screenOf(tvx).showCursor(false);
+    printIn(tvx, tvx.colours.titleColor, 15, 57, " Model and Site ");
+    const std::string height = m.heightMetres > 0 ? heightText(tvx, m.heightMetres) : "none";
+    drawMenu(tvx, {" D", " P", " G", " H"},
+             {"esigner model  " + std::string(precise ? " " : check),
+              "recise model   " + std::string(precise ? check : " "),
+              "round: " + std::string(groundName(m.ground)), "eight: " + height});
+}
+
+// The entry box of one number: the prompt's two lines, the unit, and the number typed
+// (nothing on Esc or Ctrl+Q). The current value stands in the menu, not in the field.
+std::optional<double> askNumber(Tvx& tvx, const std::string& first, const std::string& second,
+                                const std::string& unit) {
+    clearMessageBox(tvx);
+    drawSeparators(tvx);
+    printIn(tvx, tvx.colours.promptColor, 17, 53, "Enter: ");
+    useColour(tvx, tvx.colours.titleColor);
+    screenOf(tvx).print(first);
+    printIn(tvx, tvx.colours.titleColor, 18, 53, second);
+    printIn(tvx, tvx.colours.textColor, 21, 53, unit);
+    const NumberEntry entry = numberEntry(tvx, "", 21, 36);
+    if (entry.key != keys::Enter) return std::nullopt;
+    return readNumber(entry.text);
+}
+
+// A refused value: the range it must lie in, until a key.
+void refuse(Tvx& tvx, const std::string& first, const std::string& second) {
+    screenOf(tvx).beep();
+    clearMessageBox(tvx);
+    printIn(tvx, tvx.colours.promptColor, 17, 53, first);
+    printIn(tvx, tvx.colours.titleColor, 19, 53, second);
+    printIn(tvx, tvx.colours.promptColor, 22, 52, "   Any key continues... ");
+    readMenuKey(tvx, false);
+}
+
+// The boom height: 0 takes the beam back to free space; a height the precise model
+// cannot take is refused with the lowest it takes.
+void askHeight(Tvx& tvx) {
+    ModelSetting& m = tvx.model;
+    for (;;) {
+        const auto value = askNumber(tvx, "Boom height", "  above the ground      ",
+                                     feet(tvx) ? "Feet" : "Metres");
+        if (!value) return;
+        const double metres = feet(tvx) ? *value * kMetresPerFoot : *value;
+        const double lowest = lowestBoomHeight(tvx.design, feet(tvx));
+        if (metres == 0 || metres > lowest) {
+            m.heightMetres = metres;
+            return;
+        }
+        refuse(tvx, "Height too low:", "above " + heightText(tvx, lowest, 3) + " please");
+    }
+}
+
+// A ground of its own: conductivity 0 or more, relative permittivity 1 or more.
+void askCustomGround(Tvx& tvx) {
+    ModelSetting& m = tvx.model;
+    const auto sigma = askNumber(tvx, "Conductivity", "  of the ground          ", "S/m");
+    if (!sigma) return;
+    for (;;) {
+        const auto epsilon = askNumber(tvx, "Permittivity", "  relative (1 or more)   ", "");
+        if (!epsilon) return;
+        if (*epsilon >= 1) {
+            m.conductivity = *sigma;
+            m.permittivity = *epsilon;
+            m.ground = GroundChoice::custom;
+            return;
+        }
+        refuse(tvx, "Permittivity too low:", "1 or more please");
+    }
+}
+
+void switchModel(Tvx& tvx, AnalysisModel model) {
+    if (tvx.model.model == model) return;
+    tvx.model.model = model;
+    if (tvx.state.designReady != 0) analyzeDesign(tvx);
+}
+
+// What a key does: nothing (the menu stays), or where the form goes next.
+std::optional<CommandResult> handleKey(Tvx& tvx, const std::string& key) {
+    if (key == "D") switchModel(tvx, AnalysisModel::designer);
+    if (key == "P") switchModel(tvx, AnalysisModel::precise);
+    if (key == "G") {
+        const GroundChoice next = nextGround(tvx.model.ground);
+        if (next == GroundChoice::custom)
+            askCustomGround(tvx);
+        else
+            tvx.model.ground = next;
+        // Custom refused or cancelled: on round to free space.
+        if (tvx.model.ground != GroundChoice::custom && next == GroundChoice::custom)
+            tvx.model.ground = GroundChoice::freeSpace;
+    }
+    if (key == "H") askHeight(tvx);
+    if (key == keys::Esc) return restoreAfterAction(tvx);
+    if (key == keys::CtrlQ && quitCommand(tvx) == CommandResult::quit) return CommandResult::quit;
+    return std::nullopt;
+}
+
+}  // namespace
+
+CommandResult modelMenu(Tvx& tvx) {
+    for (;;) {
+        drawModelMenu(tvx);
+        if (const auto result = handleKey(tvx, readMenuKey(tvx, false))) return *result;
+    }
+}
+
+}  // namespace tvx
