@@ -24,6 +24,8 @@ std::string decodeFunctionKey(std::uint32_t code) {
             return keys::F5;
         case KEY_F(6):
             return keys::F6;
+        case KEY_F(7):
+            return keys::F7;
         case KEY_F(10):
             return keys::F10;
         case KEY_UP:

@@ -16,6 +16,7 @@ inline const std::string F3 = extended(61);
 inline const std::string F4 = extended(62);
 inline const std::string F5 = extended(63);
 inline const std::string F6 = extended(64);
+inline const std::string F7 = extended(65);
 inline const std::string F10 = extended(68);
 inline const std::string Up = extended(72);
 inline const std::string Down = extended(80);
