@@ -129,6 +129,7 @@ float fedLength(const Tvx& tvx) {
 void storeFedLength(Tvx& tvx, float length) {
     tvx.design.elementLength[2] = length;
     tvx.state.unsavedChanges = 1;
+    tvx.commands.warningDeclined = 0;
     if (tvx.design.compensationState > 1) fitTaperTips(tvx);
     // The main screen comes back with the new form; its old figures are not this design's.
     tvx.state.resultsCurrent = false;
