@@ -206,6 +206,30 @@ TEST(PreciseFigures, DesignThePreciseModelCannotSolve) {
         EXPECT_EQ(run.screen.rowText(row).find("nan"), std::string::npos) << row;
 }
 
+// A fed element far too short: the designer cannot analyse it, the precise model finds
+// no resonance near the design frequency, and R says why it cannot re-tune it and
+// leaves the design alone.
+TEST(PreciseFigures, FedElementFarFromResonance) {
+    ReadyRun run;
+    run.tvx.design.elementLength[2] = 3;
+    run.press("x");  // answers "CANNOT ANALYSE"
+    ASSERT_EQ(analyzeDesign(run.tvx), AnalysisOutcome::notAnalysable);
+    const Design before = run.tvx.design;
+    run.press("R");
+    EXPECT_FALSE(run.command(keys::F7));
+    EXPECT_EQ(run.tvx.design, before);
+    EXPECT_TRUE(run.shows(19, 46, "none within ±10 %")) << run.screen.rowText(19);
+    EXPECT_EQ(run.cellAt(7, 32), "        --");
+    EXPECT_NE(run.cellAt(7, 46), "        --");
+    // No designer's resistance, so no line to match to.
+    EXPECT_TRUE(run.shows(17, 4, "VSWR at the designer's R =")) << run.screen.rowText(17);
+    EXPECT_EQ(run.cellAt(17, 46), "        --");
+    const std::string note = "No re-tune: no fed element length within 30 % makes the reactance 0";
+    EXPECT_TRUE(run.shows(21, 41 - int(note.size()) / 2, note)) << run.screen.rowText(21);
+    EXPECT_TRUE(testing::coloursAre(run.screen, 21, 41 - int(note.size()) / 2, int(note.size()),
+                                    run.tvx.colours.titleColor, run.tvx.colours.backgroundColor));
+}
+
 TEST(PreciseFigures, NothingBeforeTheDesignIsReady) {
     DesignerRun run;
     EXPECT_EQ(run.command(keys::F7), CommandResult::resumeField);
