@@ -56,6 +56,60 @@ bool opposite(double x, double y) {
     return (x < 0 && y > 0) || (x > 0 && y < 0);
 }
 
+// One direction of the frequency scan away from the design frequency.
+struct ScanSide {
+    double sign;
+    Sample last;
+    bool open = true;  // closed where the model cannot solve
+};
+
+// The next step of one side, out to `reach` (a fraction of f0): the zero it passed, if any.
+template <class Reactance>
+std::optional<Sample> scanStep(Reactance& reactance, ScanSide& side, double f0, double reach) {
+    if (!side.open) return std::nullopt;
+    const double f = f0 * (1 + side.sign * reach);
+    const std::optional<double> x = reactance(f);
+    if (!x) {
+        side.open = false;
+        return std::nullopt;
+    }
+    const Sample next{f, *x};
+    std::optional<Sample> zero;
+    if (*x == 0)
+        zero = next;
+    else if (opposite(side.last.x, *x))
+        zero = refineZero(reactance, side.last, next, f0 * 1e-10);
+    side.last = next;
+    return zero;
+}
+
+// From the stored length l0 (reactance x0) along the secant, the reactance rising with
+// the length near resonance, until it changes sign within kRetuneSpan; then the zero
+// between the last two lengths. The sample of least reactance found.
+template <class Reactance>
+Sample zeroReactanceLength(Reactance& reactance, double l0, double x0) {
+    const double shortest = l0 * (1 - kRetuneSpan), longest = l0 * (1 + kRetuneSpan);
+    Sample a{l0, x0};
+    Sample best = a;
+    double slope = kFirstSlope / l0;
+    for (int i = 0; i < 20 && best.x != 0; ++i) {
+        double step = std::clamp(-a.x / slope, -0.1 * l0, 0.1 * l0);
+        if (std::abs(step) < 0.002 * l0) step = std::copysign(0.002 * l0, step);
+        const double b = std::clamp(a.at + step, shortest, longest);
+        if (b == a.at) break;  // at the end of the span
+        const std::optional<double> xb = reactance(b);
+        if (!xb) break;
+        const Sample next{b, *xb};
+        if (*xb == 0) return next;
+        if (opposite(a.x, *xb)) return refineZero(reactance, a, next, l0 * 1e-8);
+        const double secant = (*xb - a.x) / (b - a.at);
+        if (std::isfinite(secant) && secant > 0) slope = secant;
+        if (std::abs(*xb) < std::abs(best.x)) best = next;
+        a = next;
+    }
+    return best;
+}
+
 }  // namespace
 
 std::optional<double> zeroReactanceFrequency(const Design& design, bool feet, double span) {
@@ -63,7 +117,8 @@ std::optional<double> zeroReactanceFrequency(const Design& design, bool feet, do
     const Solution& atDesign = engine.analyse(design, feet);
     if (atDesign.status != Status::solved) return std::nullopt;
     const double f0 = design.frequency;
-    if (atDesign.feedImpedance.imag() == 0) return f0;
+    const Sample centre{f0, atDesign.feedImpedance.imag()};
+    if (centre.x == 0) return f0;
     WireGeometry geometry = engine.geometry();
     auto reactance = [&](double f) -> std::optional<double> {
         geometry.frequency = f;
@@ -71,32 +126,14 @@ std::optional<double> zeroReactanceFrequency(const Design& design, bool feet, do
         if (s.status != Status::solved) return std::nullopt;
         return s.feedImpedance.imag();
     };
-    const Sample centre{f0, atDesign.feedImpedance.imag()};
-    Sample up = centre, down = centre;
-    bool upOpen = true, downOpen = true;  // a side closes where the model fails
+    ScanSide up{1, centre}, down{-1, centre};
     const int steps = static_cast<int>(std::ceil(span / kScanStep - 1e-9));
-    const double resolution = f0 * 1e-10;
-    for (int k = 1; k <= steps && (upOpen || downOpen); ++k) {
+    for (int k = 1; k <= steps && (up.open || down.open); ++k) {
         const double reach = std::min(k * kScanStep, span);
-        std::optional<Sample> found;
-        for (const int side : {1, -1}) {
-            Sample& last = side > 0 ? up : down;
-            bool& open = side > 0 ? upOpen : downOpen;
-            if (!open) continue;
-            const double f = f0 * (1 + side * reach);
-            const std::optional<double> x = reactance(f);
-            if (!x) {
-                open = false;
-                continue;
-            }
-            const Sample next{f, *x};
-            if (*x == 0 || opposite(last.x, *x)) {
-                const Sample zero = *x == 0 ? next : refineZero(reactance, last, next, resolution);
-                if (!found || std::abs(zero.at - f0) < std::abs(found->at - f0)) found = zero;
-            }
-            last = next;
-        }
-        if (found) return found->at;
+        const std::optional<Sample> above = scanStep(reactance, up, f0, reach);
+        const std::optional<Sample> below = scanStep(reactance, down, f0, reach);
+        if (above && below) return above->at - f0 <= f0 - below->at ? above->at : below->at;
+        if (above || below) return (above ? above : below)->at;
     }
     return std::nullopt;
 }
@@ -129,28 +166,7 @@ FedRetune retuneFedElement(const Design& design, bool feet) {
         result.cause = failure.empty() ? "the fed element has no positive length" : failure;
         return result;
     }
-    Sample a{l0, *x0};
-    Sample best = a;
-    // Steps along the secant (the reactance rises with the length near resonance) until
-    // the reactance changes sign, then the zero between the last two lengths.
-    double slope = kFirstSlope / l0;
-    for (int i = 0; i < 20 && std::abs(best.x) > 0; ++i) {
-        const double step = std::clamp(-a.x / slope, -0.1 * l0, 0.1 * l0);
-        const double b =
-            a.at + (std::abs(step) < 0.002 * l0 ? std::copysign(0.002 * l0, step) : step);
-        if (std::abs(b - l0) > kRetuneSpan * l0) break;
-        const std::optional<double> xb = reactance(b);
-        if (!xb) break;
-        const Sample next{b, *xb};
-        if (*xb == 0 || opposite(a.x, *xb)) {
-            best = *xb == 0 ? next : refineZero(reactance, a, next, l0 * 1e-8);
-            break;
-        }
-        const double secant = (*xb - a.x) / (b - a.at);
-        if (std::isfinite(secant) && secant > 0) slope = secant;
-        if (std::abs(*xb) < std::abs(best.x)) best = next;
-        a = next;
-    }
+    const Sample best = zeroReactanceLength(reactance, l0, *x0);
     result.length = static_cast<float>(best.at);
     result.reactance = best.x;
     result.tuned = std::abs(best.x) <= kRetuneTolerance;
