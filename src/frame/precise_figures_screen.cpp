@@ -2,9 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "corrections/taper_compensation.h"
+#include "frame/precise_comparison.h"
 #include "frame/screen_restore.h"
 #include "model/number_text.h"
 #include "precise/resonance_search.h"
@@ -24,6 +26,12 @@ constexpr std::size_t kValueWidth = 10;
 constexpr int kNoteRow = 21;
 // Blank between the headings and the column titles: the row a terminal of 24 rows drops.
 constexpr int kSpareRow = 4;
+
+// What the screen says under the figures after R: the re-tune done, or why not.
+struct RetuneNote {
+    std::string text;
+    bool failed = false;
+};
 
 // One model's figure in its column: "--" where the model has none.
 std::string cell(std::string_view templ, std::optional<double> value) {
@@ -149,8 +157,6 @@ RetuneNote retune(Tvx& tvx) {
             false};
 }
 
-}  // namespace
-
 void drawPreciseFigures(Tvx& tvx, const ModelComparison& comparison, const RetuneNote& note) {
     TextScreen& screen = screenOf(tvx);
     drawHeadings(tvx);
@@ -167,6 +173,8 @@ void drawPreciseFigures(Tvx& tvx, const ModelComparison& comparison, const Retun
     screen.markSpareRow(kSpareRow);
     screen.showCursor(false);
 }
+
+}  // namespace
 
 CommandResult preciseFiguresCommand(Tvx& tvx) {
     RetuneNote note;
