@@ -128,10 +128,6 @@ void drawCannotSolve(Tvx& tvx, const std::string& cause) {
     centreText(tvx, kNoteRow + 2, cause + ".");
 }
 
-float fedLength(const Tvx& tvx) {
-    return tvx.design.elementLength[2];
-}
-
 // The new length stored as if typed on the fed element's field: the taper re-fitted,
 // the form redrawn, the design analysed again and marked changed.
 void storeFedLength(Tvx& tvx, float length) {
@@ -149,10 +145,10 @@ RetuneNote retune(Tvx& tvx) {
     const bool feet = tvx.state.unitsFeet != 0;
     const precise::FedRetune r = precise::retuneFedElement(tvx.design, feet);
     if (!r.tuned) return {"No re-tune: " + std::string(r.cause), true};
-    const float before = fedLength(tvx);
+    const float before = tvx.design.elementLength[2];
     storeFedLength(tvx, r.length);
     const std::string unit = feet ? " Ft." : " m";
-    return {"Fed element re-tuned to X = 0:" + numberText(fedLength(tvx)) + unit + " (was" +
+    return {"Fed element re-tuned to X = 0:" + numberText(tvx.design.elementLength[2]) + unit + " (was" +
                 numberText(before) + unit + ")",
             false};
 }
