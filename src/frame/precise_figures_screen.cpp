@@ -148,8 +148,8 @@ RetuneNote retune(Tvx& tvx) {
     const float before = tvx.design.elementLength[2];
     storeFedLength(tvx, r.length);
     const std::string unit = feet ? " Ft." : " m";
-    return {"Fed element re-tuned to X = 0:" + numberText(tvx.design.elementLength[2]) + unit + " (was" +
-                numberText(before) + unit + ")",
+    return {"Fed element re-tuned to X = 0:" + numberText(tvx.design.elementLength[2]) + unit +
+                " (was" + numberText(before) + unit + ")",
             false};
 }
 
