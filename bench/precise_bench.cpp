@@ -1,5 +1,6 @@
 // The precise engine's analysis of a 3- and a 17-element design (also over ground and
-// stacked, at the end), and nec2c on the same
+// stacked, at the end; and what F7 in the designer asks of it: the zero-reactance
+// frequency and the re-tune of the fed element), and nec2c on the same
 // wires when it is installed: each nec2c benchmark also times the precise engine on its
 // design and reports the ratio (counter "ratio": nec2c time / precise time). nec2c runs
 // at the segmentation of the agreement tests (100 segments per wavelength) and at the
@@ -16,6 +17,7 @@
 #include "../tests/precise/yagi_recipes.h"
 #include "precise/nec_cards.h"
 #include "precise/precise_engine.h"
+#include "precise/resonance_search.h"
 #include "precise/site_analysis.h"
 
 namespace {
@@ -46,6 +48,30 @@ void BM_PreciseFoldedAnalysis(benchmark::State& state) {
         benchmark::DoNotOptimize(engine.analyse(design, false).forwardGain);
 }
 BENCHMARK(BM_PreciseFoldedAnalysis)->Arg(3)->Arg(17)->Unit(benchmark::kMicrosecond);
+
+// F7's figures: the scan for the frequency of zero reactance around the design frequency.
+void BM_ZeroReactanceFrequency(benchmark::State& state) {
+    const Design design = benchDesign(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zeroReactanceFrequency(design, false));
+}
+BENCHMARK(BM_ZeroReactanceFrequency)->Arg(3)->Arg(17)->Unit(benchmark::kMillisecond);
+
+// F7's R: the fed element length of zero reactance, plain and tapered (the taper re-fit
+// and compensation run for every trial length).
+void BM_RetuneFedElement(benchmark::State& state) {
+    test::YagiRecipe recipe{"", 144.2, static_cast<int>(state.range(0)), 0.003, 0.2, 0.25};
+    recipe.tapered = state.range(1) != 0;
+    const Design design = test::designOf(recipe);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(retuneFedElement(design, false).length);
+}
+BENCHMARK(BM_RetuneFedElement)
+    ->Args({3, 0})
+    ->Args({17, 0})
+    ->Args({3, 1})
+    ->Args({17, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // Times nec2c on the deck, once per benchmark iteration: the mean wall time of a run.
 double necSecondsPerRun(benchmark::State& state, const std::string& deck, const char* name) {

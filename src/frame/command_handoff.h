@@ -1,4 +1,4 @@
-// How the main form hands over the keys that leave it (F1-F6, Ctrl+Q, Ctrl+A, and Esc
+// How the main form hands over the keys that leave it (F1-F7, Ctrl+Q, Ctrl+A, and Esc
 // in the first pass or with nothing typed) and what it does when the command is over.
 //
 // handleCommandKey is the command loop's (defined in command_loop.cpp). The form does

@@ -4,6 +4,7 @@
 #include "frame/menus.h"
 #include "frame/model_menu.h"
 #include "frame/optimise_command.h"
+#include "frame/precise_figures_screen.h"
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
 #include "platform/keys.h"
@@ -53,6 +54,7 @@ CommandResult handleCommandKey(Tvx& tvx, const std::string& rawKey) {
         showBandwidthMenu(tvx);
         return restoreAfterAction(tvx);
     }
+    if (key == keys::F7 && ready) return preciseFiguresCommand(tvx);
     return CommandResult::resumeField;
 }
 

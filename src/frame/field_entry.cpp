@@ -32,8 +32,8 @@ bool isTypingKey(const std::string& key) {
 
 bool isCommandKey(const std::string& key) {
     return key == keys::F1 || key == keys::F2 || key == keys::F3 || key == keys::F4 ||
-           key == keys::F5 || key == keys::F6 || key == keys::F8 || key == keys::CtrlQ ||
-           key == keys::CtrlA || key == keys::Esc;
+           key == keys::F5 || key == keys::F6 || key == keys::F7 || key == keys::F8 ||
+           key == keys::CtrlQ || key == keys::CtrlA || key == keys::Esc;
 }
 
 // The next key; a command's forced Enter comes first. Ctrl+C means Ctrl+Q here, so a

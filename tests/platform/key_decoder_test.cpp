@@ -43,6 +43,8 @@ const TypedKey kTypedKeys[] = {
     {"F4", "\x1bOS", keys::F4},
     {"F5", "\x1b[15~", keys::F5},
     {"F6", "\x1b[17~", keys::F6},
+    {"F7", "\x1b[18~", keys::F7},
+    {"F8", "\x1b[19~", keys::F8},
     {"F10", "\x1b[21~", keys::F10},
     {"F1 VT220", "\x1b[11~", keys::F1},
     {"Up keypad mode", "\x1bOA", keys::Up},
@@ -108,7 +110,7 @@ TEST_F(TypedKeysTest, KeysTypedAheadComeInOrder) {
 }
 
 TEST_F(TypedKeysTest, UnknownKeysAndNonAsciiCharactersAreSkipped) {
-    pty.type("\x1b[18~");  // F7: no use in the programs
+    pty.type("\x1b[20~");  // F9: no use in the programs
     pty.type("\xc3\xa9");  // é
     pty.type("k");
     EXPECT_EQ(nextKey(), "k");
@@ -132,6 +134,8 @@ TEST(DecodeKeyTest, GetWchResultsBecomeKeyTexts) {
     const DecodedCase cases[] = {
         {KEY_CODE_YES, static_cast<std::uint32_t>(KEY_F(1)), keys::F1},
         {KEY_CODE_YES, static_cast<std::uint32_t>(KEY_F(6)), keys::F6},
+        {KEY_CODE_YES, static_cast<std::uint32_t>(KEY_F(7)), keys::F7},
+        {KEY_CODE_YES, static_cast<std::uint32_t>(KEY_F(8)), keys::F8},
         {KEY_CODE_YES, static_cast<std::uint32_t>(KEY_F(10)), keys::F10},
         {KEY_CODE_YES, KEY_UP, keys::Up},
         {KEY_CODE_YES, KEY_DOWN, keys::Down},
@@ -160,7 +164,7 @@ TEST(DecodeKeyTest, GetWchResultsBecomeKeyTexts) {
         {OK, 0xE9, ""},
         {OK, 0x2500, ""},
         {OK, 0, ""},
-        {KEY_CODE_YES, static_cast<std::uint32_t>(KEY_F(7)), ""},
+        {KEY_CODE_YES, static_cast<std::uint32_t>(KEY_F(9)), ""},
         {KEY_CODE_YES, KEY_RESIZE, ""},
         {KEY_CODE_YES, KEY_MOUSE, ""},
         {ERR, 'a', ""},

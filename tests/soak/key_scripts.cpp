@@ -20,9 +20,9 @@ class Draw {
     std::mt19937_64 engine_;
 };
 
-const std::string kFunctionKeys[] = {
-    keys::F1, keys::F2,           keys::F3,           keys::F4,           keys::F5,
-    keys::F6, keys::extended(65), keys::extended(66), keys::extended(67), keys::F10};
+const std::string kFunctionKeys[] = {keys::F1,           keys::F2, keys::F3, keys::F4,
+                                     keys::F5,           keys::F6, keys::F7, keys::extended(66),
+                                     keys::extended(67), keys::F10};
 const std::string kSteps[] = {keys::Enter, keys::Tab,   keys::Up,        keys::Down,
                               keys::Left,  keys::Right, keys::PgUp,      keys::PgDn,
                               keys::Home,  keys::End,   keys::Backspace, keys::Delete};

@@ -1,0 +1,187 @@
+#include "frame/precise_figures_screen.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "corrections/taper_compensation.h"
+#include "frame/precise_comparison.h"
+#include "frame/screen_restore.h"
+#include "model/number_text.h"
+#include "precise/resonance_search.h"
+#include "screen/analyze_design.h"
+#include "screen/menu_keys.h"
+#include "screen/screen_toolkit.h"
+
+namespace tvx {
+
+namespace {
+
+constexpr int kLabelEnd = 29;        // labels end here, their "=" in one column
+constexpr int kDesignerColumn = 32;  // each model's values right-aligned in kValueWidth cells
+constexpr int kPreciseColumn = 46;
+constexpr int kUnitColumn = 58;
+constexpr std::size_t kValueWidth = 10;
+constexpr int kNoteRow = 21;
+// Blank between the headings and the column titles: the row a terminal of 24 rows drops.
+constexpr int kSpareRow = 4;
+
+// What the screen says under the figures after R: the re-tune done, or why not.
+struct RetuneNote {
+    std::string text;
+    bool failed = false;
+};
+
+// One model's figure in its column: "--" where the model has none.
+std::string cell(std::string_view templ, std::optional<double> value) {
+    std::string text = value ? fitField(formatNumber(templ, *value), kValueWidth) : "--";
+    if (text.size() < kValueWidth) text.insert(0, kValueWidth - text.size(), ' ');
+    return text;
+}
+
+struct FigureRow {
+    std::string label;
+    std::string designer;
+    std::string precise;
+    std::string unit;
+};
+
+template <class Pick>
+FigureRow modelRow(std::string label, const ModelComparison& m, std::string_view templ, Pick pick,
+                   std::string unit) {
+    const auto of = [&](const std::optional<Results>& r) {
+        return cell(templ, r ? pick(*r) : std::optional<double>());
+    };
+    return {std::move(label), of(m.designer), of(m.precise), std::move(unit)};
+}
+
+// The designer's resistance is the one a match was built for; the precise model's
+// VSWR on it says how that match fares.
+std::string ownResistanceLabel(const ModelComparison& m) {
+    if (!m.designer) return "VSWR at the designer's R =";
+    std::string r = formatNumber("#####.#", m.designer->feedResistance);
+    r.erase(0, r.find_first_not_of(' '));
+    return "VSWR at " + r + " Ohms =";
+}
+
+std::string resonanceCell(const ModelComparison& m) {
+    if (!m.precise) return cell("", std::nullopt);
+    if (!m.zeroReactance)
+        return "none within ±" + numberText(float(precise::kResonanceSpan * 100)).substr(1) + " %";
+    return cell("####.####", *m.zeroReactance);
+}
+
+std::array<FigureRow, 7> figureRows(const ModelComparison& m) {
+    const auto gain = [](const Results& r) { return std::optional<double>(r.forwardGain); };
+    const auto ratio = [](const Results& r) { return std::optional<double>(r.frontToBack); };
+    const auto resistance = [](const Results& r) {
+        return std::optional<double>(r.feedResistance);
+    };
+    const auto reactance = [](const Results& r) { return std::optional<double>(r.feedReactance); };
+    const double own = m.designer ? double(m.designer->feedResistance) : 0;
+    const auto on50 = [](const Results& r) { return vswrOn(r, 50); };
+    const auto onOwn = [&](const Results& r) { return vswrOn(r, own); };
+    const std::string resonance = resonanceCell(m);
+    return {{
+        modelRow("FORWARD GAIN =", m, "####.##", gain, "dBi"),
+        modelRow("F to B RATIO =", m, "####.##", ratio, "dB"),
+        modelRow("FEED RESISTANCE =", m, "#####.##", resistance, "Ohms"),
+        modelRow("FEED REACTANCE =", m, "#####.##", reactance, "Ohms"),
+        modelRow("VSWR at 50 Ohms =", m, "####.##", on50, ""),
+        modelRow(ownResistanceLabel(m), m, "####.##", onOwn, ""),
+        {"RESONANT (X = 0) AT =", "", resonance, m.zeroReactance ? "MHz" : ""},
+    }};
+}
+
+void drawHeadings(Tvx& tvx) {
+    const ColourRoles& c = tvx.colours;
+    drawMainFrame(tvx);
+    useColour(tvx, c.titleColor);
+    centreText(tvx, 2, "The precise model beside the designer's");
+    useColour(tvx, c.promptColor);
+    centreText(tvx, 3,
+               "Moment-method solution of the design's wires at" +
+                   numberText(tvx.design.frequency) + " MHz");
+    printIn(tvx, c.promptColor, 5, kDesignerColumn + 1, "DESIGNER");
+    printIn(tvx, c.promptColor, 5, kPreciseColumn + 2, "PRECISE");
+}
+
+void drawFigures(Tvx& tvx, const ModelComparison& m) {
+    const ColourRoles& c = tvx.colours;
+    int row = 7;
+    for (const FigureRow& f : figureRows(m)) {
+        printIn(tvx, c.textColor, row, kLabelEnd + 1 - static_cast<int>(f.label.size()), f.label);
+        printIn(tvx, c.dataColor, row, kDesignerColumn, f.designer);
+        printIn(tvx, c.dataColor, row, kPreciseColumn, f.precise);
+        if (!f.unit.empty()) printIn(tvx, c.textColor, row, kUnitColumn, f.unit);
+        row += 2;
+    }
+}
+
+// In the manner of the designer's "CANNOT ANALYSE": a heading and what is wrong.
+void drawCannotSolve(Tvx& tvx, const std::string& cause) {
+    useColour(tvx, tvx.colours.promptColor);
+    centreText(tvx, kNoteRow, "CANNOT SOLVE");
+    useColour(tvx, tvx.colours.titleColor);
+    centreText(tvx, kNoteRow + 1, "The precise model cannot solve this design:");
+    centreText(tvx, kNoteRow + 2, cause + ".");
+}
+
+// The new length stored as if typed on the fed element's field: the taper re-fitted,
+// the form redrawn, the design analysed again and marked changed.
+void storeFedLength(Tvx& tvx, float length) {
+    tvx.design.elementLength[2] = length;
+    tvx.state.unsavedChanges = 1;
+    tvx.commands.warningDeclined = 0;
+    if (tvx.design.compensationState > 1) fitTaperTips(tvx);
+    // The main screen comes back with the new form; its old figures are not this design's.
+    tvx.state.resultsCurrent = false;
+    restoreAfterAction(tvx);
+    analyzeDesign(tvx);
+}
+
+RetuneNote retune(Tvx& tvx) {
+    const bool feet = tvx.state.unitsFeet != 0;
+    const precise::FedRetune r = precise::retuneFedElement(tvx.design, feet);
+    if (!r.tuned) return {"No re-tune: " + std::string(r.cause), true};
+    const float before = tvx.design.elementLength[2];
+    storeFedLength(tvx, r.length);
+    const std::string unit = feet ? " Ft." : " m";
+    return {"Fed element re-tuned to X = 0:" + numberText(tvx.design.elementLength[2]) + unit +
+                " (was" + numberText(before) + unit + ")",
+            false};
+}
+
+void drawPreciseFigures(Tvx& tvx, const ModelComparison& comparison, const RetuneNote& note) {
+    TextScreen& screen = screenOf(tvx);
+    drawHeadings(tvx);
+    drawFigures(tvx, comparison);
+    if (!comparison.precise) {
+        drawCannotSolve(tvx, comparison.preciseCause);
+    } else if (!note.text.empty()) {
+        useColour(tvx, note.failed ? tvx.colours.titleColor : tvx.colours.promptColor);
+        centreText(tvx, kNoteRow, note.text);
+    }
+    if (comparison.precise)
+        printIn(tvx, tvx.colours.promptColor, 25, 6, " R: Re-tune fed element ");
+    printIn(tvx, tvx.colours.promptColor, 25, 65, " Esc: Exit ");
+    screen.markSpareRow(kSpareRow);
+    screen.showCursor(false);
+}
+
+}  // namespace
+
+CommandResult preciseFiguresCommand(Tvx& tvx) {
+    RetuneNote note;
+    for (;;) {
+        const Results* designer = tvx.state.resultsCurrent ? &tvx.results : nullptr;
+        const ModelComparison comparison =
+            compareModels(tvx.design, tvx.state.unitsFeet != 0, designer);
+        drawPreciseFigures(tvx, comparison, note);
+        if (readMenuKey(tvx, false) != "R" || !comparison.precise) return restoreAfterAction(tvx);
+        note = retune(tvx);
+    }
+}
+
+}  // namespace tvx
