@@ -4,12 +4,16 @@
 #include <array>
 
 #include "model/number_text.h"
+#include "precise/precise_engine.h"
 
 namespace tvx {
 namespace {
 
 constexpr std::array<std::string_view, 8> kNames = {
     "Free space", "Perfect", "Very good", "Average", "Poor", "Sea water", "Fresh water", "Custom"};
+
+static_assert(std::size(precise::kGroundPresets) == 6,
+              "GroundChoice lists the presets in their order, between free space and custom");
 
 }  // namespace
 
@@ -45,6 +49,19 @@ double lowestBoomHeight(const Design& design, bool feet) {
 
 bool overGround(const ModelSetting& setting) {
     return setting.ground != GroundChoice::freeSpace && setting.heightMetres > 0;
+}
+
+precise::SiteFigures siteFiguresOf(const Design& design, bool feet, const ModelSetting& setting) {
+    precise::PreciseEngine engine;
+    const precise::Solution& alone = engine.analyse(design, feet);
+    if (alone.status != precise::Status::solved) {
+        precise::SiteFigures refused;
+        refused.status = alone.status;
+        refused.cause = alone.cause;
+        return refused;
+    }
+    precise::SiteAnalysis site;
+    return site.analyse(engine.geometry(), groundOf(setting), setting.heightMetres, {});
 }
 
 }  // namespace tvx

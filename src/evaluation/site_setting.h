@@ -6,6 +6,7 @@
 
 #include "model/design.h"
 #include "precise/ground.h"
+#include "precise/site_analysis.h"
 #include "program/model_setting.h"
 
 namespace tvx {
@@ -26,5 +27,12 @@ double lowestBoomHeight(const Design& design, bool feet);
 
 // True when the setting puts the beam over a ground at a height.
 bool overGround(const ModelSetting& setting);
+
+// The design held in its own units (`feet`: feet and inches) alone at the setting's
+// height over its ground, by the precise model: the take-off angle, the gain there, the
+// elevation beamwidth, the front-to-back ratio at the take-off angle and the feed
+// impedance. A design or a height the model cannot take comes back unsolved with the
+// cause.
+precise::SiteFigures siteFiguresOf(const Design& design, bool feet, const ModelSetting& setting);
 
 }  // namespace tvx

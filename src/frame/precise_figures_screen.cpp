@@ -1,11 +1,14 @@
 #include "frame/precise_figures_screen.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "corrections/taper_compensation.h"
+#include "evaluation/analysis_step.h"
+#include "evaluation/site_setting.h"
 #include "frame/precise_comparison.h"
 #include "frame/screen_restore.h"
 #include "model/number_text.h"
@@ -94,6 +97,21 @@ std::array<FigureRow, 7> figureRows(const ModelComparison& m) {
     }};
 }
 
+// The designer's figures of the design: the results record's while the designer's model
+// made them, else those of a designer's analysis of a copy (the precise model is on).
+std::optional<Results> designerFigures(const Tvx& tvx) {
+    if (tvx.model.model == AnalysisModel::designer)
+        return tvx.state.resultsCurrent ? std::optional<Results>(tvx.results) : std::nullopt;
+    Design copy = tvx.design;
+    AnalysisArrays arrays;
+    Results results;
+    const AnalysisSettings settings{0, tvx.state.pi};
+    if (analyseInOwnUnits(copy, tvx.state.unitsFeet != 0, settings, arrays, results) !=
+        AnalysisOutcome::analysed)
+        return std::nullopt;
+    return results;
+}
+
 void drawHeadings(Tvx& tvx) {
     const ColourRoles& c = tvx.colours;
     drawMainFrame(tvx);
@@ -153,15 +171,48 @@ RetuneNote retune(Tvx& tvx) {
             false};
 }
 
+// The beam at the model setting's height over its ground (F8): two lines under the
+// figures, the re-tune note moving below them.
+void drawOverGround(Tvx& tvx) {
+    const ModelSetting& m = tvx.model;
+    const precise::SiteFigures f = siteFiguresOf(tvx.design, tvx.state.unitsFeet != 0, m);
+    const bool feet = tvx.state.unitsFeet != 0;
+    const double height = feet ? m.heightMetres * 3.2808399 : m.heightMetres;
+    const auto trimmed = [](std::string text) {
+        return text.erase(0, text.find_first_not_of(' '));
+    };
+    const std::string where = "Over " + std::string(groundName(m.ground)) + " ground at " +
+                              trimmed(formatNumber("####.##", height)) + (feet ? " ft" : " m") +
+                              ":";
+    if (f.status != precise::Status::solved) {
+        useColour(tvx, tvx.colours.titleColor);
+        centreText(tvx, kNoteRow, where + " the precise model cannot solve the beam");
+        centreText(tvx, kNoteRow + 1, std::string(f.cause) + ".");
+        return;
+    }
+    useColour(tvx, tvx.colours.textColor);
+    centreText(tvx, kNoteRow,
+               where + " take-off " + trimmed(formatNumber("##.#", f.lobe.takeOff)) + "°, gain " +
+                   trimmed(formatNumber("###.##", f.lobe.gain)) + " dBi");
+    const precise::Complex z = f.feedImpedance[0];
+    centreText(tvx, kNoteRow + 1,
+               "Elevation beamwidth " + trimmed(formatNumber("##.#", f.lobe.beamwidth)) +
+                   "°, F/B " + trimmed(formatNumber("###.##", f.lobe.frontToBack)) + " dB, feed " +
+                   trimmed(formatNumber("####.#", z.real())) + (z.imag() < 0 ? " -j" : " +j") +
+                   trimmed(formatNumber("####.#", std::abs(z.imag()))) + " Ohms");
+}
+
 void drawPreciseFigures(Tvx& tvx, const ModelComparison& comparison, const RetuneNote& note) {
     TextScreen& screen = screenOf(tvx);
     drawHeadings(tvx);
     drawFigures(tvx, comparison);
+    const bool overGround = comparison.precise && tvx::overGround(tvx.model);
+    if (overGround) drawOverGround(tvx);
     if (!comparison.precise) {
         drawCannotSolve(tvx, comparison.preciseCause);
     } else if (!note.text.empty()) {
         useColour(tvx, note.failed ? tvx.colours.titleColor : tvx.colours.promptColor);
-        centreText(tvx, kNoteRow, note.text);
+        centreText(tvx, overGround ? kNoteRow + 2 : kNoteRow, note.text);
     }
     if (comparison.precise)
         printIn(tvx, tvx.colours.promptColor, 25, 6, " R: Re-tune fed element ");
@@ -175,9 +226,9 @@ void drawPreciseFigures(Tvx& tvx, const ModelComparison& comparison, const Retun
 CommandResult preciseFiguresCommand(Tvx& tvx) {
     RetuneNote note;
     for (;;) {
-        const Results* designer = tvx.state.resultsCurrent ? &tvx.results : nullptr;
+        const std::optional<Results> designer = designerFigures(tvx);
         const ModelComparison comparison =
-            compareModels(tvx.design, tvx.state.unitsFeet != 0, designer);
+            compareModels(tvx.design, tvx.state.unitsFeet != 0, designer ? &*designer : nullptr);
         drawPreciseFigures(tvx, comparison, note);
         if (readMenuKey(tvx, false) != "R" || !comparison.precise) return restoreAfterAction(tvx);
         note = retune(tvx);

@@ -1,8 +1,10 @@
 #include "plots/pattern_plot.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
+#include "evaluation/site_setting.h"
 #include "model/number_text.h"
 #include "platform/graphics_display.h"
 #include "platform/keyboard.h"
@@ -52,13 +54,38 @@ Framebuffer& openPlotScreen(Tvx& tvx, const PatternProfile& profile) {
     return fb;
 }
 
+// What a single plot draws: the tables and the gain its labels give.
+struct PlotFigures {
+    PatternTables tables;
+    float forwardGain = 0;
+    bool overGround = false;
+};
+
+// Over the model setting's ground (F8, a height given) the planes are those around the
+// main lobe at its take-off angle and the elevation over the ground, their 0 dB at the
+// gain there; nothing when the precise model cannot take the beam at that height.
+std::optional<PlotFigures> overGroundFigures(const Tvx& tvx) {
+    if (!overGround(tvx.model)) return std::nullopt;
+    precise::PreciseEngine engine;
+    if (engine.analyse(tvx.design, tvx.state.unitsFeet != 0).status != precise::Status::solved)
+        return std::nullopt;
+    precise::SiteAnalysis site;
+    const precise::SiteFigures& f =
+        site.analyse(engine.geometry(), groundOf(tvx.model), tvx.model.heightMetres, {});
+    if (f.status != precise::Status::solved) return std::nullopt;
+    return PlotFigures{groundPatternTables(site.solver(), f.lobe.takeOff, f.lobe.gain),
+                       static_cast<float>(f.lobe.gain), true};
+}
+
 // Steps 4 to 6 of a single plot, from the tables. False when graphics failed.
-bool drawSinglePlot(Tvx& tvx, const PatternProfile& profile, const PatternTables& tables,
+bool drawSinglePlot(Tvx& tvx, const PatternProfile& profile, const PlotFigures& figures,
                     PatternPlane plane, PatternScale scale) {
     try {
         Framebuffer& fb = openPlotScreen(tvx, profile);
-        drawPatternScreen(fb, profile, tables, patternLabelsOf(tvx, tables, plane, scale),
-                          kBrightWhite);
+        PatternLabels labels = patternLabelsOf(tvx, figures.tables, plane, scale);
+        labels.forwardGain = figures.forwardGain;
+        if (figures.overGround) labels.situation = "Over ground";
+        drawPatternScreen(fb, profile, figures.tables, labels, kBrightWhite);
         tvx.console.graphics->present();
         return true;
     } catch (const std::exception&) {
@@ -72,14 +99,14 @@ bool isScaleKey(const std::string& key) {
 }
 
 // The plot's keys until Esc (or a graphics failure).
-void runPlotKeys(Tvx& tvx, float& plane, const PatternTables& tables) {
+void runPlotKeys(Tvx& tvx, float& plane, const PlotFigures& figures) {
     const PatternProfile& profile = patternProfile(tvx.state.adapterCode);
     GraphicsDisplay& display = *tvx.console.graphics;
     PatternScale scale = patternScaleOf(tvx);
     bool redraw = true;
     while (true) {
         const auto shownPlane = plane != 0 ? PatternPlane::elevation : PatternPlane::azimuth;
-        if (redraw && !drawSinglePlot(tvx, profile, tables, shownPlane, scale)) return;
+        if (redraw && !drawSinglePlot(tvx, profile, figures, shownPlane, scale)) return;
         redraw = false;
         display.flush();
         const std::string key = tvx.console.keyboard->waitKey();
@@ -103,8 +130,9 @@ void singlePlot(Tvx& tvx, float& plane) {
     screen.setColour(7, 0);
     screen.clear();
     screen.printAt(1, 1, std::string(14, ' '));
-    const PatternTables tables = computeTables(tvx, true);
-    if (tvx.console.graphics) runPlotKeys(tvx, plane, tables);
+    std::optional<PlotFigures> figures = overGroundFigures(tvx);
+    if (!figures) figures = PlotFigures{computeTables(tvx, true), tvx.results.forwardGain};
+    if (tvx.console.graphics) runPlotKeys(tvx, plane, *figures);
     if (tvx.console.graphics) tvx.console.graphics->returnToText();
     screen.setColour(7, 0);
     screen.clear();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "corrections/taper_compensation.h"
+#include "evaluation/site_setting.h"
 #include "menu_test_support.h"
 #include "model/number_text.h"
 #include "precise/precise_engine.h"
@@ -50,6 +51,13 @@ struct ReadyRun : DesignerRun {
 precise::Solution preciseOf(const Design& d) {
     precise::PreciseEngine engine;
     return engine.analyse(d, false);
+}
+
+// A row's text without the frame and the blanks around it.
+std::string textOf(std::string row) {
+    row = row.substr(row.find_first_not_of("│ "));
+    const auto end = row.find_last_not_of("│ ");
+    return row.substr(0, end + 1);
 }
 
 // A model's figure as its column shows it.
@@ -233,6 +241,31 @@ TEST(PreciseFigures, FedElementFarFromResonance) {
 TEST(PreciseFigures, NothingBeforeTheDesignIsReady) {
     DesignerRun run;
     EXPECT_EQ(run.command(keys::F7), CommandResult::resumeField);
+}
+
+// With a ground and a height set (F8) F7 adds the beam over that ground, as the command
+// line's --height and --ground give it; with the precise model on, the designer's column
+// still holds the designer's figures.
+TEST(PreciseFigures, OverGroundAndWithThePreciseModelOn) {
+    ReadyRun run;
+    const Results designer = run.tvx.results;
+    run.tvx.model = {AnalysisModel::precise, GroundChoice::average, 0.005, 13, 15};
+    analyzeDesign(run.tvx);
+    EXPECT_FALSE(run.command(keys::F7));
+    EXPECT_EQ(run.cellAt(11, 32), cell("#####.##", designer.feedResistance));
+    const precise::SiteFigures f = siteFiguresOf(run.tvx.design, false, run.tvx.model);
+    ASSERT_EQ(f.status, precise::Status::solved);
+    EXPECT_NEAR(f.lobe.takeOff, 18.9, 0.1);
+    EXPECT_EQ(textOf(run.screen.rowText(21)),
+              "Over Average ground at 15.00 m: take-off 18.9°, gain 12.49 dBi");
+    EXPECT_EQ(textOf(run.screen.rowText(22)),
+              "Elevation beamwidth 20.9°, F/B 19.75 dB, feed 37.2 -j8.0 Ohms");
+
+    run.tvx.model.heightMetres = 0.02;  // set for a thinner beam: now too low
+    EXPECT_FALSE(run.command(keys::F7));
+    EXPECT_EQ(textOf(run.screen.rowText(21)),
+              "Over Average ground at 0.02 m: the precise model cannot solve the beam");
+    EXPECT_NE(run.screen.rowText(22).find("0.001 wavelength"), std::string::npos);
 }
 
 }  // namespace
