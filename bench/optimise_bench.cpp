@@ -103,5 +103,33 @@ void BM_BestGainPattern(benchmark::State& state) {
 }
 BENCHMARK(BM_BestGainPattern)->Arg(1)->Arg(15)->Unit(benchmark::kMillisecond);
 
+// The same run with the precise model chosen (F8): every trial solved by the moment
+// method. One iteration each: the 17-element run takes tens of seconds.
+void BM_BestGainPatternPrecise(benchmark::State& state) {
+    const int directors = int(state.range(0));
+    std::uint64_t analyses = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bench bench(directors);
+        bench.tvx.model.model = AnalysisModel::precise;
+        analyzeDesign(bench.tvx);
+        bench.keyboard.type("GBAW");
+        const std::uint64_t before = bench.tvx.optimiser.analysisCount;
+        state.ResumeTiming();
+        optimizeDesign(bench.tvx);
+        state.PauseTiming();
+        analyses = bench.tvx.optimiser.analysisCount - before;
+        state.counters["gain_dBi"] = bench.tvx.results.forwardGain;
+        state.ResumeTiming();
+    }
+    state.counters["analyses"] = double(analyses);
+}
+BENCHMARK(BM_BestGainPatternPrecise)
+    ->Arg(1)
+    ->Arg(15)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
 }  // namespace
 }  // namespace tvx
