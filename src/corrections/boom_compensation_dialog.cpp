@@ -61,7 +61,8 @@ void drawHeading(Tvx& tvx, const Words& w) {
 bool askBoomSize(Tvx& tvx, const Words& w) {
     printIn(tvx, tvx.colours.textColor, 5, 16, "Enter the boom " + w.dimension + w.unit);
     for (;;) {
-        const NumberEntry entry = numberEntry(tvx, prefilled(tvx.design.boomSize), 5, 30);
+        const NumberEntry entry =
+            numberEntry(tvx, *tvx.console.keyboard, prefilled(tvx.design.boomSize), 5, 30);
         if (entry.key == keys::Esc) return false;
         if (entry.key != keys::Enter) continue;
         const double size = nearest(std::clamp(readNumber(entry.text), 0.0, 32767.0));
@@ -73,7 +74,8 @@ bool askBoomSize(Tvx& tvx, const Words& w) {
 // A number from the entry, or nothing on Esc.
 std::optional<double> askNumber(Tvx& tvx, float initial, int row) {
     for (;;) {
-        const NumberEntry entry = numberEntry(tvx, prefilled(initial), row, 30);
+        const NumberEntry entry =
+            numberEntry(tvx, *tvx.console.keyboard, prefilled(initial), row, 30);
         if (entry.key == keys::Esc) return std::nullopt;
         if (entry.key == keys::Enter) return readNumber(entry.text);
     }

@@ -42,7 +42,7 @@ void editSchedule(Tvx& tvx, const TaperScheduleEditor& editTaperSchedule) {
 void elementCompensationMenu(Tvx& tvx, const TaperScheduleEditor& editTaperSchedule) {
     drawCompensationMenu(tvx);
     for (;;) {
-        const std::string key = readMenuKey(tvx, false);
+        const std::string key = readMenuKey(*tvx.console.keyboard, false);
         if (key == keys::Esc) return;
         if (key == "B") {
             boomConditionsScreen(tvx);

@@ -44,7 +44,7 @@ Outcome separationEntry(Tvx& tvx, const std::string& unitLabel) {
         drawSeparationPrompt(tvx, unitLabel);
         const float previous = d.foldSeparation;
         const std::string text = previous != 0 ? numberText(previous).substr(0, 8) : "";
-        const NumberEntry entry = numberEntry(tvx, text, 21, 36);
+        const NumberEntry entry = numberEntry(tvx, *tvx.console.keyboard, text, 21, 36);
         if (entry.key == keys::Esc) {
             if (d.foldSeparation != 0) return Outcome::unchanged;
             d.foldedDipole = 0;
@@ -65,7 +65,7 @@ Outcome separationEntry(Tvx& tvx, const std::string& unitLabel) {
 Outcome typeMenu(Tvx& tvx, const std::string& unitLabel) {
     drawTypeMenu(tvx);
     for (;;) {
-        const std::string key = readMenuKey(tvx, false);
+        const std::string key = readMenuKey(*tvx.console.keyboard, false);
         if (key == keys::Esc || key == "E") {
             clearMessageBox(tvx);
             return Outcome::unchanged;

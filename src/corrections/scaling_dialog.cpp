@@ -36,7 +36,7 @@ void drawFrequencyPrompt(Tvx& tvx) {
 std::optional<float> askFrequency(Tvx& tvx) {
     drawFrequencyPrompt(tvx);
     for (;;) {
-        const NumberEntry entry = numberEntry(tvx, "", 21, 38);
+        const NumberEntry entry = numberEntry(tvx, *tvx.console.keyboard, "", 21, 38);
         if (entry.key == keys::Esc) return std::nullopt;
         if (entry.key != keys::Enter) continue;  // Ctrl+Q takes no number
         const float f = static_cast<float>(readNumber(entry.text));
@@ -92,7 +92,7 @@ std::optional<ScaleOption> askOption(Tvx& tvx) {
     screenOf(tvx).showCursor(false);
     drawMenu(tvx, {" E", " B", " A", ""}, {"lement length only", "oth len & spacing ", "ll", ""});
     for (;;) {
-        const std::string key = readMenuKey(tvx, false);
+        const std::string key = readMenuKey(*tvx.console.keyboard, false);
         std::optional<ScaleOption> option;
         if (key == keys::Esc) return std::nullopt;
         if (key == "E") option = ScaleOption::elementLengths;

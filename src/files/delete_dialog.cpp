@@ -15,7 +15,7 @@ bool confirmFileAction(Tvx& tvx, const std::string& name) {
     printIn(tvx, tvx.colours.dataColor, 19, 60, name + ".ANT");
     showAbortPrompt(tvx);
     printIn(tvx, tvx.colours.borderColor, 25, 3, repeated("─", 75));
-    if (readMenuKey(tvx, false) == keys::Esc) return false;
+    if (readMenuKey(*tvx.console.keyboard, false) == keys::Esc) return false;
     const auto path = findDesignFile(tvx.environment.folder, name);
     std::error_code ignored;
     return path && std::filesystem::remove(*path, ignored);

@@ -165,7 +165,7 @@ FileListOutcome fileListDialog(Tvx& tvx, const QuitCommand& quitCommand) {
     dialog.drawAll();
     if (dialog.names.empty()) dialog.showMessage(kFileNotFound);
     for (;;) {
-        const std::string key = readMenuKey(tvx, true);
+        const std::string key = readMenuKey(*tvx.console.keyboard, true);
         if (key.empty()) continue;
         if (isListMoveKey(key)) {
             dialog.move(key);

@@ -48,7 +48,7 @@ enum class NameEntry { name, cancelled, quit };
 NameEntry readName(Tvx& tvx, std::string& typed, bool& quitAfterSave) {
     typed.clear();
     for (;;) {
-        const std::string key = readMenuKey(tvx, false);
+        const std::string key = readMenuKey(*tvx.console.keyboard, false);
         if (key == keys::Esc) return NameEntry::cancelled;
         if (key == keys::CtrlQ) {
             const QuitAnswer answer = confirmQuit(tvx);
@@ -80,7 +80,7 @@ bool confirmOverwrite(Tvx& tvx, const std::string& name) {
     printIn(tvx, tvx.colours.promptColor, 17, 63, "Oops!");
     screenOf(tvx).beep();
     for (;;) {
-        const std::string key = readMenuKey(tvx, false);
+        const std::string key = readMenuKey(*tvx.console.keyboard, false);
         if (key == "Y" || key == "N" || key == keys::Esc) {
             clearMessageBox(tvx);
             return key == "Y";
@@ -93,7 +93,7 @@ bool confirmNewFile(Tvx& tvx, const std::string& name) {
     printIn(tvx, tvx.colours.dataColor, 19, 60, ant(name));
     showAbortPrompt(tvx);
     printIn(tvx, tvx.colours.borderColor, 25, 3, repeated("─", 75));
-    const bool go = readMenuKey(tvx, false) != keys::Esc;
+    const bool go = readMenuKey(*tvx.console.keyboard, false) != keys::Esc;
     clearMessageBox(tvx);
     return go;
 }
@@ -112,7 +112,7 @@ bool writeUnder(Tvx& tvx, const std::string& name) {
 
 void showWriteFailure(Tvx& tvx) {
     showFileMessage(tvx, kCannotSaveFile);
-    readMenuKey(tvx, false);
+    readMenuKey(*tvx.console.keyboard, false);
 }
 
 }  // namespace

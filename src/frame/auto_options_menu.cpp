@@ -63,7 +63,7 @@ std::optional<AutoOptionsOutcome> selectOptionsDialog(Tvx& tvx) {
     clearMessageBox(tvx);
     drawSelectOptions(tvx, tapered);
     for (;;) {
-        const std::string key = readMenuKey(tvx, true);
+        const std::string key = readMenuKey(*tvx.console.keyboard, true);
         viewChangesToggle(tvx, tvx.run.viewChanges, key);
         if (key.empty()) continue;
         c.autoDesignChoice = key;
@@ -130,7 +130,7 @@ AutoOptionsOutcome autoOptionsMenu(Tvx& tvx, bool openedByCtrlA) {
     clearMessageBox(tvx);
     drawAutoOptions(tvx);
     for (;;) {
-        const std::string key = readMenuKey(tvx, true);
+        const std::string key = readMenuKey(*tvx.console.keyboard, true);
         if (key.empty()) continue;
         c.autoOption = key;
         if (key == "S" || key == "L") {

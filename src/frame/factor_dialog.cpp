@@ -53,7 +53,7 @@ void confirmFactor(Tvx& tvx, FactorKind kind) {
     const std::string label = specOf(kind).label;
     screenOf(tvx).print(tvx.state.designReady == 1 ? " To calculate and enter new " + label
                                                    : " To save Auto " + label + "set-up values ");
-    readMenuKey(tvx, false);
+    readMenuKey(*tvx.console.keyboard, false);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ bool factorDialog(Tvx& tvx, FactorKind kind) {
     const float before = factor;
     drawFactorDialog(tvx, kind, factor);
     for (;;) {
-        const std::string key = readMenuKey(tvx, false);
+        const std::string key = readMenuKey(*tvx.console.keyboard, false);
         if (key == keys::Enter) {
             c.factorEndedWithEnter = true;
             confirmFactor(tvx, kind);

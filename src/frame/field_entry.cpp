@@ -149,7 +149,7 @@ void openField(Tvx& tvx) {
     form.typedCount = 0;
     if (!editMode(tvx) && form.stepBackRow == 0) form.fieldValue = 0;
     redrawOpenField(tvx);
-    showModeIndicator(tvx);
+    showModeIndicator(tvx, tvx.state, tvx.commands);
     // The automatic mode with default dimensions picks its director factors for the
     // element count whenever its mode is shown; the diameter field, opened once the
     // count is known, is where the automatic design gets them.
@@ -236,7 +236,7 @@ FieldOutcome enterField(Tvx& tvx, const FormServices& services) {
             eraseCharacter(tvx);
         } else if (key == keys::Esc && editMode(tvx) && !form.editText.empty()) {
             useHighlight(tvx);
-            blankField(tvx);
+            blankField(tvx, tvx.state);
             removeRangeHint(tvx);
             drawBottomKeys(tvx);
             reopenWithStoredValue(tvx);

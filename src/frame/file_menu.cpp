@@ -46,7 +46,7 @@ Step leave(CommandResult result) {
 // stored and analysed.
 void showLoadedDesign(Tvx& tvx) {
     ProgramState& st = tvx.state;
-    showModeIndicator(tvx);
+    showModeIndicator(tvx, tvx.state, tvx.commands);
     clearMessageBox(tvx);
     clearFormArea(tvx);
     drawResultsBox(tvx);
@@ -158,7 +158,7 @@ CommandResult fileMenu(Tvx& tvx) {
     for (;;) {
         clearMessageBox(tvx);
         drawFileMenu(tvx);
-        const Step step = handleKey(tvx, readMenuKey(tvx, false));
+        const Step step = handleKey(tvx, readMenuKey(*tvx.console.keyboard, false));
         if (step.next == Next::leave) return step.result;
     }
 }

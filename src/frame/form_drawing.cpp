@@ -153,7 +153,7 @@ void drawForm(Tvx& tvx) {
 }
 
 void redrawPartialForm(Tvx& tvx) {
-    showModeIndicator(tvx);
+    showModeIndicator(tvx, tvx.state, tvx.commands);
     redrawTopRows(tvx);
     if (!redrawCountRow(tvx)) return;
     if (!redrawDirectorColumn(tvx, true)) return;

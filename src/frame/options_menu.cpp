@@ -55,7 +55,7 @@ void drawOptionsMenu(Tvx& tvx) {
 void switchUnitsCommand(Tvx& tvx) {
     if (!switchUnits(tvx)) {
         showFileMessage(tvx, kSetupNotSaved);
-        readMenuKey(tvx, false);
+        readMenuKey(*tvx.console.keyboard, false);
     }
     setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
     tvx.state.diameterElement = 1;
@@ -112,7 +112,8 @@ CommandResult optionsMenu(Tvx& tvx) {
     for (;;) {
         clearMessageBox(tvx);
         drawOptionsMenu(tvx);
-        if (const auto result = handleKey(tvx, readMenuKey(tvx, false))) return *result;
+        if (const auto result = handleKey(tvx, readMenuKey(*tvx.console.keyboard, false)))
+            return *result;
     }
 }
 

@@ -49,7 +49,7 @@ CommandResult confirmRestart(Tvx& tvx) {
     CommandState& c = tvx.commands;
     ProgramState& st = tvx.state;
     for (;;) {
-        const std::string key = readMenuKey(tvx, true);
+        const std::string key = readMenuKey(*tvx.console.keyboard, true);
         if (key.empty()) continue;
         if (key == keys::CtrlQ) {
             clearMessageBox(tvx);

@@ -72,11 +72,11 @@ CommandResult applyMode(Tvx& tvx) {
     drawStatusLine(tvx);
     if (tvx.state.designReady == 0) {
         drawBottomKeys(tvx);
-        showModeIndicator(tvx);
+        showModeIndicator(tvx, tvx.state, tvx.commands);
         return continueFirstPassOrField(tvx);
     }
     drawKeyHelp(tvx);
-    showModeIndicator(tvx);
+    showModeIndicator(tvx, tvx.state, tvx.commands);
     return CommandResult::resumeField;
 }
 

@@ -52,7 +52,7 @@ CommandResult selectModeMenu(Tvx& tvx) {
     CommandState& c = tvx.commands;
     for (;;) {
         drawSelectMode(tvx);
-        const std::string key = readMenuKey(tvx, true);
+        const std::string key = readMenuKey(*tvx.console.keyboard, true);
         if (key == "M" || key == keys::Enter) {
             c.taperedEntry = 0;
             c.autoMode = 0;

@@ -19,7 +19,7 @@ std::string askBandwidth(Tvx& tvx) {
     drawMenu(tvx, {" W", " A", " N", ""},
              {"ide            ", "verage         ", "o changes      ", ""});
     for (;;) {
-        const std::string key = readMenuKey(tvx, false);
+        const std::string key = readMenuKey(*tvx.console.keyboard, false);
         tvx.optimiser.menuKey = key;
         if (key == keys::Esc || key == "W" || key == "A" || key == "N") return key;
     }

@@ -14,7 +14,7 @@ namespace {
 // Waits until the key is Esc or one of the letters; the key stays in menuKey.
 std::string waitForChoice(Tvx& tvx, std::string_view letters) {
     for (;;) {
-        std::string key = readMenuKey(tvx, false);
+        std::string key = readMenuKey(*tvx.console.keyboard, false);
         tvx.optimiser.menuKey = key;
         if (key == keys::Esc) return key;
         if (key.size() == 1 && letters.find(key[0]) != std::string_view::npos) return key;
@@ -44,7 +44,7 @@ void selectOptimizeMenu(Tvx& tvx) {
     std::string key;
     for (;;) {
         viewChangesToggle(tvx, tvx.run.viewChanges, key);
-        key = readMenuKey(tvx, false);
+        key = readMenuKey(*tvx.console.keyboard, false);
         tvx.optimiser.menuKey = key;
         if (key == keys::Esc || key == "D" || key == "G" || key == "B") return;
     }

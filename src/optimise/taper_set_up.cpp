@@ -38,7 +38,7 @@ void drawSectionBox(Tvx& tvx) {
 std::optional<int> askSectionCount(Tvx& tvx) {
     std::string text;
     for (;;) {
-        const NumberEntry entry = numberEntry(tvx, text, 13, 11);
+        const NumberEntry entry = numberEntry(tvx, *tvx.console.keyboard, text, 13, 11);
         tvx.corrections.taperKey = entry.key;
         if (entry.key == keys::Esc) return std::nullopt;
         text = entry.text;

@@ -60,7 +60,7 @@ void showBandwidthMenu(Tvx& tvx) {
     for (bool redraw = true;;) {
         if (redraw) showBandwidthTable(tvx);
         redraw = true;
-        const std::string key = readMenuKey(tvx, true);
+        const std::string key = readMenuKey(*tvx.console.keyboard, true);
         if (key == keys::Esc) break;
         if (key == "G") {
             plotBandwidth(tvx);

@@ -110,7 +110,7 @@ std::string askPlotParameters(Tvx& tvx, float& plane) {
     drawHeading(tvx);
     for (;;) {
         drawOtherOptions(tvx, plane);
-        const std::string key = readMenuKey(tvx, true);
+        const std::string key = readMenuKey(*tvx.console.keyboard, true);
         if (key == keys::Esc) return key;
         applyKey(tvx, plane, key);
         drawChosenOptions(tvx, plane);

@@ -4,8 +4,8 @@
 
 namespace tvx {
 
-void showValue(Tvx& tvx, int row, int column, float value) {
-    TextScreen& screen = screenOf(tvx);
+void showValue(Painter paint, int row, int column, float value) {
+    TextScreen& screen = paint.screen;
     screen.printAt(row, column, std::string(9, ' '));
     screen.locate(row, column);
     if (value == 0) return;
@@ -15,16 +15,16 @@ void showValue(Tvx& tvx, int row, int column, float value) {
         screen.print(formatNumber(" .######", value));
 }
 
-void showFieldValue(Tvx& tvx) {
-    std::string text = numberText(tvx.form.fieldValue);
+void showFieldValue(Painter paint, const ProgramState& state, const FormState& form) {
+    std::string text = numberText(form.fieldValue);
     if (text.size() < 9) text.resize(9, ' ');
-    printIn(tvx, tvx.colours.dataColor, nearestInt(tvx.state.formRow),
-            nearestInt(tvx.state.formColumn), text);
+    printIn(paint, paint.colours.dataColor, nearestInt(state.formRow), nearestInt(state.formColumn),
+            text);
 }
 
-void blankField(Tvx& tvx) {
-    screenOf(tvx).printAt(nearestInt(tvx.state.formRow), nearestInt(tvx.state.formColumn),
-                          std::string(8, ' '));
+void blankField(Painter paint, const ProgramState& state) {
+    paint.screen.printAt(nearestInt(state.formRow), nearestInt(state.formColumn),
+                         std::string(8, ' '));
 }
 
 }  // namespace tvx

@@ -3,19 +3,19 @@
 
 namespace tvx {
 
-void drawMenu(Tvx& tvx, const MenuTexts& hotKeys, const MenuTexts& texts) {
+void drawMenu(Painter paint, const MenuTexts& hotKeys, const MenuTexts& texts) {
     for (int k = 0; k < 4; ++k) {
         if (hotKeys[k].empty() && texts[k].empty()) continue;
-        useHighlight(tvx);
-        screenOf(tvx).printAt(17 + 2 * k, 56, hotKeys[k]);
-        useColour(tvx, tvx.colours.textColor);
-        screenOf(tvx).print(texts[k]);
+        useHighlight(paint);
+        paint.screen.printAt(17 + 2 * k, 56, hotKeys[k]);
+        useColour(paint, paint.colours.textColor);
+        paint.screen.print(texts[k]);
     }
 }
 
-void drawDisabledItems(Tvx& tvx, const MenuTexts& texts) {
+void drawDisabledItems(Painter paint, const MenuTexts& texts) {
     for (int k = 0; k < 4; ++k)
-        if (!texts[k].empty()) printIn(tvx, tvx.colours.dimColor, 17 + 2 * k, 57, texts[k]);
+        if (!texts[k].empty()) printIn(paint, paint.colours.dimColor, 17 + 2 * k, 57, texts[k]);
 }
 
 }  // namespace tvx

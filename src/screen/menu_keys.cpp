@@ -14,8 +14,7 @@ std::string menuKey(std::string key) {
     return key;
 }
 
-std::string readMenuKey(Tvx& tvx, bool polled) {
-    Keyboard& keyboard = *tvx.console.keyboard;
+std::string readMenuKey(Keyboard& keyboard, bool polled) {
     return menuKey(polled ? keyboard.pollKey() : keyboard.waitKey());
 }
 

@@ -21,9 +21,9 @@ std::string_view leftTrimmed(std::string_view text) {
 }
 
 // The text in the highlight colours with the underline cursor behind it.
-void drawEntryText(Tvx& tvx, const std::string& text, int row, int column) {
-    TextScreen& screen = screenOf(tvx);
-    useHighlight(tvx);
+void drawEntryText(Painter paint, const std::string& text, int row, int column) {
+    TextScreen& screen = paint.screen;
+    useHighlight(paint);
     screen.printAt(row, column + 25, text);
     screen.locate(row, column + 25 + int(text.size()));
     screen.showCursor(true);
@@ -31,17 +31,18 @@ void drawEntryText(Tvx& tvx, const std::string& text, int row, int column) {
 
 }  // namespace
 
-NumberEntry numberEntry(Tvx& tvx, std::string_view initial, int row, int column) {
-    TextScreen& screen = screenOf(tvx);
+NumberEntry numberEntry(Painter paint, Keyboard& keyboard, std::string_view initial, int row,
+                        int column) {
+    TextScreen& screen = paint.screen;
     std::string text(leftTrimmed(initial));
-    useHighlight(tvx);
+    useHighlight(paint);
     screen.printAt(row, column + 24, std::string(10, ' '));
-    drawEntryText(tvx, text, row, column);
+    drawEntryText(paint, text, row, column);
     for (;;) {
-        const std::string key = tvx.console.keyboard->waitKey();
+        const std::string key = keyboard.waitKey();
         if (isNumberCharacter(key)) {
             text += key;
-            drawEntryText(tvx, text, row, column);
+            drawEntryText(paint, text, row, column);
         }
         if (text.size() <= kTextLimit && key != keys::Enter && key != keys::Backspace &&
             key != keys::Esc && key != keys::CtrlQ)
@@ -49,9 +50,9 @@ NumberEntry numberEntry(Tvx& tvx, std::string_view initial, int row, int column)
         if (key == keys::Backspace) {
             if (text.empty()) continue;
             text.pop_back();
-            useHighlight(tvx);
+            useHighlight(paint);
             screen.printAt(row, column + 25 + int(text.size()), "  ");
-            drawEntryText(tvx, text, row, column);
+            drawEntryText(paint, text, row, column);
             continue;
         }
         if (key == keys::Esc) return {key, text};
@@ -63,13 +64,13 @@ NumberEntry numberEntry(Tvx& tvx, std::string_view initial, int row, int column)
         // Ctrl+Q, or a text grown past its limit.
         if (text.size() >= kTextLimit) {
             text.resize(kTextLimit);
-            useHighlight(tvx);
+            useHighlight(paint);
             screen.printAt(row, column + 25 + int(kTextLimit), " ");
-            drawEntryText(tvx, text, row, column);
+            drawEntryText(paint, text, row, column);
             continue;
         }
         screen.showCursor(false);
-        useColour(tvx, tvx.colours.dataColor);
+        useColour(paint, paint.colours.dataColor);
         return {key, text};
     }
 }

@@ -13,9 +13,9 @@ QuitAnswer confirmQuit(Tvx& tvx) {
     screenOf(tvx).print(" [Y/N] ");
     tvx.commands.saveRequested = 0;
     for (;;) {
-        const std::string key = readMenuKey(tvx, false);
+        const std::string key = readMenuKey(*tvx.console.keyboard, false);
         if (key == "N" || key == keys::Esc) {
-            showBottomMessage(tvx, " Ctrl+Q: Quit ");
+            showBottomMessage(tvx, tvx.state.designReady == 1, " Ctrl+Q: Quit ");
             return QuitAnswer::stay;
         }
         if (key != "Y") continue;

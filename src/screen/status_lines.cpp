@@ -60,9 +60,9 @@ void drawStatusLine(Tvx& tvx) {
         screen.printAt(24, 52, tvx.form.adapterName);
 }
 
-void drawBottomKeys(Tvx& tvx) {
-    TextScreen& screen = screenOf(tvx);
-    const ColourRoles& c = tvx.colours;
+void drawBottomKeys(Painter paint) {
+    TextScreen& screen = paint.screen;
+    const ColourRoles& c = paint.colours;
     screen.locate(25, 5);
     const std::pair<int, std::string> pieces[] = {
         {c.promptColor, " Ctrl+Q: Quit "}, {c.borderColor, repeated("─", 6)},
@@ -71,35 +71,35 @@ void drawBottomKeys(Tvx& tvx) {
         {c.promptColor, " F2: Options "},
     };
     for (const auto& [colour, text] : pieces) {
-        useColour(tvx, colour);
+        useColour(paint, colour);
         screen.print(text);
     }
 }
 
-void showQuitKey(Tvx& tvx) {
-    printIn(tvx, tvx.colours.promptColor, 25, 5, " Ctrl+Q: Quit ");
-    useColour(tvx, tvx.colours.borderColor);
+void showQuitKey(Painter paint) {
+    printIn(paint, paint.colours.promptColor, 25, 5, " Ctrl+Q: Quit ");
+    useColour(paint, paint.colours.borderColor);
 }
 
-void drawMenuBottomLine(Tvx& tvx) {
-    showQuitKey(tvx);
-    printIn(tvx, tvx.colours.borderColor, 25, 19, repeated("─", 58));
+void drawMenuBottomLine(Painter paint) {
+    showQuitKey(paint);
+    printIn(paint, paint.colours.borderColor, 25, 19, repeated("─", 58));
 }
 
-void showBottomMessage(Tvx& tvx, std::string_view text) {
-    printIn(tvx, tvx.colours.borderColor, 25, 3, "──");
-    useColour(tvx, tvx.colours.promptColor);
-    screenOf(tvx).print(text);
-    useColour(tvx, tvx.state.designReady == 1 ? tvx.colours.textColor : tvx.colours.dataColor);
+void showBottomMessage(Painter paint, bool designReady, std::string_view text) {
+    printIn(paint, paint.colours.borderColor, 25, 3, "──");
+    useColour(paint, paint.colours.promptColor);
+    paint.screen.print(text);
+    useColour(paint, designReady ? paint.colours.textColor : paint.colours.dataColor);
 }
 
-void clearBottomLine(Tvx& tvx) {
-    printIn(tvx, tvx.colours.borderColor, 25, 2, repeated("─", 75));
-    clearMessageBox(tvx);
+void clearBottomLine(Painter paint) {
+    printIn(paint, paint.colours.borderColor, 25, 2, repeated("─", 75));
+    clearMessageBox(paint);
 }
 
-void clearBottomRight(Tvx& tvx) {
-    printIn(tvx, tvx.colours.borderColor, 25, 42, repeated("─", 37));
+void clearBottomRight(Painter paint) {
+    printIn(paint, paint.colours.borderColor, 25, 42, repeated("─", 37));
 }
 
 void drawKeyHelp(Tvx& tvx) {
@@ -117,20 +117,20 @@ void drawKeyHelp(Tvx& tvx) {
         drawFirstPassHelp(tvx);
     }
     printIn(tvx, prompt, 15, 67, " F5: Mode ");
-    showModeIndicator(tvx);
+    showModeIndicator(tvx, tvx.state, tvx.commands);
 }
 
-void showModeIndicator(Tvx& tvx) {
-    printIn(tvx, tvx.colours.promptColor, 15, 67, " F5: Mode ");
-    const std::string& mode = tvx.state.modeCode;
-    useColour(tvx, tvx.colours.dataColor);
-    if (mode == "A") screenOf(tvx).printAt(15, 76, " A ");
-    if (mode == "M" || mode.empty()) screenOf(tvx).printAt(15, 76, " M ");
-    if (mode == "Mt") screenOf(tvx).printAt(15, 76, " Mt");
+void showModeIndicator(Painter paint, const ProgramState& state, const CommandState& commands) {
+    printIn(paint, paint.colours.promptColor, 15, 67, " F5: Mode ");
+    const std::string& mode = state.modeCode;
+    useColour(paint, paint.colours.dataColor);
+    if (mode == "A") paint.screen.printAt(15, 76, " A ");
+    if (mode == "M" || mode.empty()) paint.screen.printAt(15, 76, " M ");
+    if (mode == "Mt") paint.screen.printAt(15, 76, " Mt");
     // An armed automatic design shows its own mark while no dimensions are given; the
     // choice of its factors belongs to the automatic design.
-    if (mode == "A" && tvx.commands.autoOption == "D" && tvx.state.dimensionsGiven == 0)
-        screenOf(tvx).printAt(15, 76, " AD ");
+    if (mode == "A" && commands.autoOption == "D" && state.dimensionsGiven == 0)
+        paint.screen.printAt(15, 76, " AD ");
 }
 
 }  // namespace tvx

@@ -9,7 +9,7 @@ namespace tvx {
 bool unsavedWarningWantsSave(Tvx& tvx) {
     screenOf(tvx).beep();
     showUnsavedWarning(tvx);
-    return readMenuKey(tvx, false) == keys::F1;
+    return readMenuKey(*tvx.console.keyboard, false) == keys::F1;
 }
 
 }  // namespace tvx

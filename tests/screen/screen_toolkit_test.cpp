@@ -137,12 +137,12 @@ TEST_F(ScreenToolkit, ModeIndicatorNamesTheEntryMode) {
     };
     for (const Case& c : {Case{"", " M "}, Case{"M", " M "}, Case{"Mt", " Mt"}, Case{"A", " A "}}) {
         tvx.state.modeCode = c.mode;
-        showModeIndicator(tvx);
+        showModeIndicator(tvx, tvx.state, tvx.commands);
         EXPECT_EQ(screen.text(15, 76, 3), c.shown) << c.mode;
         EXPECT_TRUE(coloursAre(screen, 15, 76, 3, tvx.colours.dataColor, 1));
     }
     tvx.commands.autoOption = "D";
-    showModeIndicator(tvx);
+    showModeIndicator(tvx, tvx.state, tvx.commands);
     EXPECT_EQ(screen.text(15, 76, 4), " AD ");
 }
 
@@ -249,7 +249,7 @@ TEST_P(NumberEntryBox, ReturnsTheKeyAndTheText) {
     const EntryCase& c = GetParam();
     for (const auto& key : c.keys)
         keyboard.press(key);
-    const NumberEntry result = numberEntry(tvx, c.initial, 20, 30);
+    const NumberEntry result = numberEntry(tvx, *tvx.console.keyboard, c.initial, 20, 30);
     EXPECT_EQ(result.key, c.key);
     EXPECT_EQ(result.text, c.text);
     EXPECT_EQ(screen.text(20, 55, int(c.text.size())), c.text);
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScreenToolkit, NumberEntryFieldUsesTheHighlightColours) {
     keyboard.type("3").press(keys::Esc);
-    numberEntry(tvx, "", 20, 30);
+    numberEntry(tvx, *tvx.console.keyboard, "", 20, 30);
     EXPECT_TRUE(coloursAre(screen, 20, 54, 10, tvx.colours.highlightForeColor,
                            tvx.colours.highlightBackColor));
 }
