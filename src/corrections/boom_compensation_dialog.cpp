@@ -41,19 +41,19 @@ Words wordsOf(const Tvx& tvx) {
             square ? "width " : "diameter "};
 }
 
-bool feetOf(const Tvx& tvx) {
-    return tvx.state.unitsFeet != 0;
+bool feetOf(const ProgramState& state) {
+    return state.unitsFeet != 0;
 }
 
 std::string prefilled(float value) {
     return value > 0 ? numberText(value) : "";
 }
 
-void drawHeading(Tvx& tvx, const Words& w) {
-    drawMainFrame(tvx);
-    printIn(tvx, tvx.colours.promptColor, 25, 34, " [Esc] abort ");
+void drawHeading(Painter paint, const Words& w) {
+    drawMainFrame(paint);
+    printIn(paint, paint.colours.promptColor, 25, 34, " [Esc] abort ");
     const int half = static_cast<int>(w.dimension.size() + w.placement.size() + 1) / 2;
-    printIn(tvx, tvx.colours.dataColor, 3, 24 - half,
+    printIn(paint, paint.colours.dataColor, 3, 24 - half,
             "Compensation for elements " + w.placement + " a " + w.shape + " boom");
 }
 
@@ -72,10 +72,9 @@ bool askBoomSize(Tvx& tvx, const Words& w) {
 }
 
 // A number from the entry, or nothing on Esc.
-std::optional<double> askNumber(Tvx& tvx, float initial, int row) {
+std::optional<double> askNumber(Painter paint, Keyboard& keyboard, float initial, int row) {
     for (;;) {
-        const NumberEntry entry =
-            numberEntry(tvx, *tvx.console.keyboard, prefilled(initial), row, 30);
+        const NumberEntry entry = numberEntry(paint, keyboard, prefilled(initial), row, 30);
         if (entry.key == keys::Esc) return std::nullopt;
         if (entry.key == keys::Enter) return readNumber(entry.text);
     }
@@ -87,7 +86,7 @@ std::optional<double> askPlate(Tvx& tvx, const Words& w) {
     const ColourRoles& c = tvx.colours;
     printIn(tvx, c.textColor, 7, 16, "Enter mounting plate length " + w.unit);
     printIn(tvx, c.textColor, 7, 65, "0 = no plate");
-    const auto length = askNumber(tvx, d.plateLength, 7);
+    const auto length = askNumber(tvx, *tvx.console.keyboard, d.plateLength, 7);
     if (!length) return std::nullopt;
     if (*length == 0) {
         d.plateLength = d.plateWidth = 0;
@@ -95,17 +94,17 @@ std::optional<double> askPlate(Tvx& tvx, const Words& w) {
     }
     d.plateLength = static_cast<float>(*length);
     printIn(tvx, c.textColor, 9, 16, "Enter mounting plate width  " + w.unit);
-    const auto width = askNumber(tvx, d.plateWidth, 9);
+    const auto width = askNumber(tvx, *tvx.console.keyboard, d.plateWidth, 9);
     if (!width) return std::nullopt;
     if (*width != 0) d.plateWidth = static_cast<float>(*width);
     // Without a width there is no plate to speak of: boomPlateTerm gives 0.
-    return boomPlateTerm(d.plateLength, d.plateWidth, feetOf(tvx));
+    return boomPlateTerm(d.plateLength, d.plateWidth, feetOf(tvx.state));
 }
 
 void drawResultTable(Tvx& tvx, double size) {
     const ColourRoles& c = tvx.colours;
     TextScreen& screen = screenOf(tvx);
-    const bool feet = feetOf(tvx);
+    const bool feet = feetOf(tvx.state);
     for (const int row : {3, 5, 7, 9})
         printIn(tvx, c.backgroundColor, row, 2, std::string(75, ' '));
     printIn(tvx, c.textColor, 3, 10, "Element");
@@ -148,7 +147,7 @@ bool applyCompensation(Tvx& tvx, const Remembered& before) {
     } else {
         Design compensated = d;
         addToElementLengths(compensated, d.boomCompensation);
-        if (!lengthsWithinFormLimits(compensated, feetOf(tvx))) return false;
+        if (!lengthsWithinFormLimits(compensated, feetOf(tvx.state))) return false;
         d = std::move(compensated);
         if (d.compensationState > 1) fitTaperTips(tvx);
         reanalyzeQuietly(tvx);
@@ -189,7 +188,7 @@ bool resultTable(Tvx& tvx, const Remembered& before, double size, bool lengthsRe
 // Steps 5 to 8 once the sizes are known. True when the table was left with R.
 bool computeAndShow(Tvx& tvx, const Remembered& before, double plateTerm) {
     Design& d = tvx.design;
-    const bool feet = feetOf(tvx);
+    const bool feet = feetOf(tvx.state);
     const BoomConditions conditions{tvx.corrections.boomSquare != 0, d.throughBoom != 0,
                                     double(d.boomSize), plateTerm};
     const double size = boomCompensationSize(conditions);

@@ -9,8 +9,8 @@ namespace tvx {
 
 namespace {
 
-bool boomCompensationExists(const Tvx& tvx) {
-    const int state = nearestInt(tvx.design.compensationState);
+bool boomCompensationExists(const Design& design) {
+    const int state = nearestInt(design.compensationState);
     return state == 1 || state == 3;
 }
 
@@ -22,18 +22,18 @@ struct Alternative {
 
 // One choice: its label (the hot letter in dataColor) and its two alternatives, the
 // selected one highlighted.
-void drawChoice(Tvx& tvx, int row, int column, const char* hot, const char* rest, bool one,
+void drawChoice(Painter paint, int row, int column, const char* hot, const char* rest, bool one,
                 const Alternative& zero, const Alternative& oneAlt) {
-    const ColourRoles& c = tvx.colours;
-    printIn(tvx, c.dataColor, row, column, hot);
-    useColour(tvx, c.textColor);
-    screenOf(tvx).print(rest);
+    const ColourRoles& c = paint.colours;
+    printIn(paint, c.dataColor, row, column, hot);
+    useColour(paint, c.textColor);
+    paint.screen.print(rest);
     for (const auto& [alternative, selected] : {std::pair{zero, !one}, std::pair{oneAlt, one}}) {
         if (selected)
-            useHighlight(tvx);
+            useHighlight(paint);
         else
-            useColour(tvx, c.titleColor);
-        screenOf(tvx).printAt(alternative.row, alternative.column, alternative.text);
+            useColour(paint, c.titleColor);
+        paint.screen.printAt(alternative.row, alternative.column, alternative.text);
     }
 }
 
@@ -46,15 +46,15 @@ void drawChoices(Tvx& tvx) {
                {16, 28, " Square "});
 }
 
-void drawConditionsScreen(Tvx& tvx) {
-    const ColourRoles& c = tvx.colours;
-    drawMainFrame(tvx);
-    printIn(tvx, c.titleColor, 22, 27, "BOOM / HARDWARE COMPENSATION");
-    printIn(tvx, c.promptColor, 25, 5, " S E B: Select ");
-    printIn(tvx, c.promptColor, 25, 36, " Esc: abort ");
-    printIn(tvx, c.promptColor, 25, 66, " Enter: OK ");
-    printIn(tvx, c.promptColor, 8, 25, "SELECT Element/Boom Conditions:");
-    screenOf(tvx).showCursor(false);
+void drawConditionsScreen(Painter paint) {
+    const ColourRoles& c = paint.colours;
+    drawMainFrame(paint);
+    printIn(paint, c.titleColor, 22, 27, "BOOM / HARDWARE COMPENSATION");
+    printIn(paint, c.promptColor, 25, 5, " S E B: Select ");
+    printIn(paint, c.promptColor, 25, 36, " Esc: abort ");
+    printIn(paint, c.promptColor, 25, 66, " Enter: OK ");
+    printIn(paint, c.promptColor, 8, 25, "SELECT Element/Boom Conditions:");
+    paint.screen.showCursor(false);
 }
 
 void invert(float& flag) {
@@ -65,7 +65,7 @@ void invert(float& flag) {
 
 void boomConditionsScreen(Tvx& tvx) {
     CorrectionsState& k = tvx.corrections;
-    k.appendBoomComp = boomCompensationExists(tvx) ? 1.0f : 0.0f;
+    k.appendBoomComp = boomCompensationExists(tvx.design) ? 1.0f : 0.0f;
     const BoomEntryChoices entry{k.appendBoomComp, tvx.design.throughBoom, k.boomSquare};
     drawConditionsScreen(tvx);
     for (;;) {
@@ -74,7 +74,8 @@ void boomConditionsScreen(Tvx& tvx) {
         if (key == "E") invert(tvx.design.throughBoom);
         if (key == "B") invert(k.boomSquare);
         // Only a first compensation may choose: an existing one is always replaced.
-        if ((key == "S" || key == "A") && !boomCompensationExists(tvx)) invert(k.appendBoomComp);
+        if ((key == "S" || key == "A") && !boomCompensationExists(tvx.design))
+            invert(k.appendBoomComp);
         if (key == keys::Enter) {
             boomCompensationDialog(tvx, entry);
             return;

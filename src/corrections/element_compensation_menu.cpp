@@ -12,20 +12,20 @@ namespace tvx {
 
 namespace {
 
-bool tapered(const Tvx& tvx) {
-    return tvx.design.compensationState > 1;
+bool tapered(const Design& design) {
+    return design.compensationState > 1;
 }
 
-void drawCompensationMenu(Tvx& tvx) {
-    const ColourRoles& c = tvx.colours;
-    clearMessageBox(tvx);
-    printIn(tvx, c.borderColor, 25, 2, repeated("─", 19));
-    printIn(tvx, c.borderColor, 25, 59, repeated("─", 19));
-    printIn(tvx, c.titleColor, 15, 54, " Element Compensation ");
-    screenOf(tvx).showCursor(false);
-    const bool taper = tapered(tvx);
-    if (!taper) drawDisabledItems(tvx, {"", "_dit Taper Schedule", "", ""});
-    drawMenu(tvx, {" B", taper ? " E" : "", " V", ""},
+void drawCompensationMenu(Painter paint, const Design& design) {
+    const ColourRoles& c = paint.colours;
+    clearMessageBox(paint);
+    printIn(paint, c.borderColor, 25, 2, repeated("─", 19));
+    printIn(paint, c.borderColor, 25, 59, repeated("─", 19));
+    printIn(paint, c.titleColor, 15, 54, " Element Compensation ");
+    paint.screen.showCursor(false);
+    const bool taper = tapered(design);
+    if (!taper) drawDisabledItems(paint, {"", "_dit Taper Schedule", "", ""});
+    drawMenu(paint, {" B", taper ? " E" : "", " V", ""},
              {"oom Compensation", taper ? "dit Taper Schedule" : "", "iew El. Resonance", ""});
 }
 
@@ -40,7 +40,7 @@ void editSchedule(Tvx& tvx, const TaperScheduleEditor& editTaperSchedule) {
 }  // namespace
 
 void elementCompensationMenu(Tvx& tvx, const TaperScheduleEditor& editTaperSchedule) {
-    drawCompensationMenu(tvx);
+    drawCompensationMenu(tvx, tvx.design);
     for (;;) {
         const std::string key = readMenuKey(*tvx.console.keyboard, false);
         if (key == keys::Esc) return;
@@ -48,7 +48,7 @@ void elementCompensationMenu(Tvx& tvx, const TaperScheduleEditor& editTaperSched
             boomConditionsScreen(tvx);
             return;
         }
-        if (key == "E" && tapered(tvx)) {
+        if (key == "E" && tapered(tvx.design)) {
             editSchedule(tvx, editTaperSchedule);
             return;
         }

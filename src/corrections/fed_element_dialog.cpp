@@ -12,29 +12,29 @@ namespace {
 
 enum class Outcome { changed, unchanged, backToMenu };
 
-void drawTypeMenu(Tvx& tvx) {
-    clearBottomLine(tvx);
-    printIn(tvx, tvx.colours.promptColor, 25, 38, " Esc: Exit ");
-    screenOf(tvx).showCursor(false);
-    printIn(tvx, tvx.colours.borderColor, 15, 52, repeated("─", 15));
-    printIn(tvx, tvx.colours.titleColor, 15, 55, " Select Fed Element ");
-    const bool folded = tvx.design.foldedDipole != 0;
+void drawTypeMenu(Painter paint, const Design& design) {
+    clearBottomLine(paint);
+    printIn(paint, paint.colours.promptColor, 25, 38, " Esc: Exit ");
+    paint.screen.showCursor(false);
+    printIn(paint, paint.colours.borderColor, 15, 52, repeated("─", 15));
+    printIn(paint, paint.colours.titleColor, 15, 55, " Select Fed Element ");
+    const bool folded = design.foldedDipole != 0;
     const std::string check = "√";  // character 251 of the PC set
-    drawMenu(tvx, {" S", " F", " E", ""},
+    drawMenu(paint, {" S", " F", " E", ""},
              {std::string("imple dipole   ") + (folded ? "" : check),
               std::string("olded dipole   ") + (folded ? check : ""), "xit no change  ", ""});
 }
 
-void drawSeparationPrompt(Tvx& tvx, const std::string& unitLabel) {
-    clearMessageBox(tvx);
-    drawSeparators(tvx);
-    const ColourRoles& c = tvx.colours;
-    printIn(tvx, c.promptColor, 17, 53, "Enter: ");
-    useColour(tvx, c.titleColor);
-    screenOf(tvx).print("The folded dipole");
-    printIn(tvx, c.titleColor, 18, 53, "  conductor seperation  ");
-    printIn(tvx, c.titleColor, 19, 53, "   (center to center)   ");
-    printIn(tvx, c.textColor, 21, 53, unitLabel);
+void drawSeparationPrompt(Painter paint, const std::string& unitLabel) {
+    clearMessageBox(paint);
+    drawSeparators(paint);
+    const ColourRoles& c = paint.colours;
+    printIn(paint, c.promptColor, 17, 53, "Enter: ");
+    useColour(paint, c.titleColor);
+    paint.screen.print("The folded dipole");
+    printIn(paint, c.titleColor, 18, 53, "  conductor seperation  ");
+    printIn(paint, c.titleColor, 19, 53, "   (center to center)   ");
+    printIn(paint, c.textColor, 21, 53, unitLabel);
 }
 
 // The separation entry after F, repeated until a separation is taken or Esc.
@@ -63,7 +63,7 @@ Outcome separationEntry(Tvx& tvx, const std::string& unitLabel) {
 }
 
 Outcome typeMenu(Tvx& tvx, const std::string& unitLabel) {
-    drawTypeMenu(tvx);
+    drawTypeMenu(tvx, tvx.design);
     for (;;) {
         const std::string key = readMenuKey(*tvx.console.keyboard, false);
         if (key == keys::Esc || key == "E") {

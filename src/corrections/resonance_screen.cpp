@@ -11,18 +11,18 @@ namespace tvx {
 
 namespace {
 
-void drawHeading(Tvx& tvx) {
-    const ColourRoles& c = tvx.colours;
-    drawMainFrame(tvx);
-    useColour(tvx, c.titleColor);
-    centreText(tvx, 2, "Calculated resonant frequencies for all elements");
-    useColour(tvx, c.promptColor);
-    centreText(tvx, 3, "* Assuming equal element diameters, taper, etc.,");
+void drawHeading(Painter paint, const Design& design) {
+    const ColourRoles& c = paint.colours;
+    drawMainFrame(paint);
+    useColour(paint, c.titleColor);
+    centreText(paint, 2, "Calculated resonant frequencies for all elements");
+    useColour(paint, c.promptColor);
+    centreText(paint, 3, "* Assuming equal element diameters, taper, etc.,");
     centreText(
-        tvx, 4,
-        "and the driven element is resonant (j=0) at" + numberText(tvx.design.frequency) + " MHz");
-    printIn(tvx, c.promptColor, 25, 6, " P: Print ");
-    printIn(tvx, c.promptColor, 25, 65, " Esc: Exit ");
+        paint, 4,
+        "and the driven element is resonant (j=0) at" + numberText(design.frequency) + " MHz");
+    printIn(paint, c.promptColor, 25, 6, " P: Print ");
+    printIn(paint, c.promptColor, 25, 65, " Esc: Exit ");
 }
 
 void drawElementLines(Tvx& tvx) {
@@ -46,7 +46,7 @@ void drawElementLines(Tvx& tvx) {
 }  // namespace
 
 void viewResonance(Tvx& tvx, const PrinterTarget& printer) {
-    drawHeading(tvx);
+    drawHeading(tvx, tvx.design);
     drawElementLines(tvx);
     for (;;) {
         const std::string key = tvx.console.keyboard->pollKey();

@@ -18,30 +18,30 @@ namespace tvx {
 
 namespace {
 
-void drawFrequencyPrompt(Tvx& tvx) {
-    const ColourRoles& c = tvx.colours;
-    clearMessageBox(tvx);
-    drawSeparators(tvx);
-    printIn(tvx, c.borderColor, 25, 2, repeated("─", 32));
-    printIn(tvx, c.borderColor, 25, 56, repeated("─", 21));
-    printIn(tvx, c.titleColor, 15, 57, " Scaling Antenna ");
-    printIn(tvx, c.promptColor, 18, 54, " Enter: ");
-    useColour(tvx, c.titleColor);
-    screenOf(tvx).print("The frequency");
-    printIn(tvx, c.titleColor, 19, 54, " to be scaled to... ");
-    printIn(tvx, c.textColor, 21, 55, "{MHz}");
+void drawFrequencyPrompt(Painter paint) {
+    const ColourRoles& c = paint.colours;
+    clearMessageBox(paint);
+    drawSeparators(paint);
+    printIn(paint, c.borderColor, 25, 2, repeated("─", 32));
+    printIn(paint, c.borderColor, 25, 56, repeated("─", 21));
+    printIn(paint, c.titleColor, 15, 57, " Scaling Antenna ");
+    printIn(paint, c.promptColor, 18, 54, " Enter: ");
+    useColour(paint, c.titleColor);
+    paint.screen.print("The frequency");
+    printIn(paint, c.titleColor, 19, 54, " to be scaled to... ");
+    printIn(paint, c.textColor, 21, 55, "{MHz}");
 }
 
 // The new frequency, or nothing on Esc.
-std::optional<float> askFrequency(Tvx& tvx) {
-    drawFrequencyPrompt(tvx);
+std::optional<float> askFrequency(Painter paint, Keyboard& keyboard) {
+    drawFrequencyPrompt(paint);
     for (;;) {
-        const NumberEntry entry = numberEntry(tvx, *tvx.console.keyboard, "", 21, 38);
+        const NumberEntry entry = numberEntry(paint, keyboard, "", 21, 38);
         if (entry.key == keys::Esc) return std::nullopt;
         if (entry.key != keys::Enter) continue;  // Ctrl+Q takes no number
         const float f = static_cast<float>(readNumber(entry.text));
         if (scaleFrequencyAccepted(f)) return f;
-        screenOf(tvx).beep();
+        paint.screen.beep();
     }
 }
 
@@ -58,48 +58,49 @@ std::string frequencyText(double mhz) {
 
 // Why the option was refused, where the designer's other refusals stand in the message
 // box; waits for a key, after which the option menu is shown again.
-void explainRefusal(Tvx& tvx, std::string_view heading, const std::array<std::string, 3>& lines) {
-    const ColourRoles& c = tvx.colours;
-    screenOf(tvx).beep();
-    clearMessageBox(tvx);
-    printIn(tvx, c.promptColor, 16, 59, heading);
+void explainRefusal(Painter paint, Keyboard& keyboard, std::string_view heading,
+                    const std::array<std::string, 3>& lines) {
+    const ColourRoles& c = paint.colours;
+    paint.screen.beep();
+    clearMessageBox(paint);
+    printIn(paint, c.promptColor, 16, 59, heading);
     for (int i = 0; i < 3; ++i)
-        printIn(tvx, c.titleColor, 18 + i, 53, lines[i]);
-    printIn(tvx, c.promptColor, 22, 52, "   Any key continues... ");
-    screenOf(tvx).showCursor(false);
-    tvx.console.keyboard->waitKey();
+        printIn(paint, c.titleColor, 18 + i, 53, lines[i]);
+    printIn(paint, c.promptColor, 22, 52, "   Any key continues... ");
+    paint.screen.showCursor(false);
+    keyboard.waitKey();
 }
 
 // E and B keep the spacings or the diameters, which stay right only for moderate changes.
-void explainRatioRefusal(Tvx& tvx, float oldFrequency) {
+void explainRatioRefusal(Painter paint, Keyboard& keyboard, float oldFrequency) {
     const ScaleRange range = partialScaleRange(oldFrequency);
-    explainRefusal(tvx, "TOO FAR FOR E OR B",
+    explainRefusal(paint, keyboard, "TOO FAR FOR E OR B",
                    {"E and B allow only",
                     frequencyText(range.lowest) + " to " + frequencyText(range.highest) + " MHz;",
                     "A scales any ratio."});
 }
 
-void explainLimitRefusal(Tvx& tvx) {
+void explainLimitRefusal(Painter paint, Keyboard& keyboard) {
     explainRefusal(
-        tvx, "CANNOT SCALE",
+        paint, keyboard, "CANNOT SCALE",
         {"Scaled sizes would leave", "the form's limits: choose", "a nearer frequency."});
 }
 
 // The option key, or nothing on Esc.
-std::optional<ScaleOption> askOption(Tvx& tvx) {
-    clearMessageBox(tvx);
-    printIn(tvx, tvx.colours.titleColor, 15, 55, " Select Scaler Option ");
-    screenOf(tvx).showCursor(false);
-    drawMenu(tvx, {" E", " B", " A", ""}, {"lement length only", "oth len & spacing ", "ll", ""});
+std::optional<ScaleOption> askOption(Painter paint, Keyboard& keyboard) {
+    clearMessageBox(paint);
+    printIn(paint, paint.colours.titleColor, 15, 55, " Select Scaler Option ");
+    paint.screen.showCursor(false);
+    drawMenu(paint, {" E", " B", " A", ""}, {"lement length only", "oth len & spacing ", "ll", ""});
     for (;;) {
-        const std::string key = readMenuKey(*tvx.console.keyboard, false);
+        const std::string key = readMenuKey(keyboard, false);
         std::optional<ScaleOption> option;
         if (key == keys::Esc) return std::nullopt;
         if (key == "E") option = ScaleOption::elementLengths;
         if (key == "B") option = ScaleOption::lengthsAndSpacings;
         if (key == "A") option = ScaleOption::all;
         if (!option) continue;
-        clearMessageBox(tvx);
+        clearMessageBox(paint);
         return option;
     }
 }
@@ -121,14 +122,14 @@ bool scaleTo(Tvx& tvx, float newFrequency) {
     const float oldFrequency = tvx.design.frequency;
     const bool feet = tvx.state.unitsFeet != 0;
     for (;;) {
-        const auto option = askOption(tvx);
+        const auto option = askOption(tvx, *tvx.console.keyboard);
         if (!option) return false;
         if (!scaleOptionAllowed(*option, oldFrequency, newFrequency)) {
-            explainRatioRefusal(tvx, oldFrequency);
+            explainRatioRefusal(tvx, *tvx.console.keyboard, oldFrequency);
             continue;
         }
         if (!scaleDesignTo(tvx.design, *option, newFrequency, feet)) {
-            explainLimitRefusal(tvx);
+            explainLimitRefusal(tvx, *tvx.console.keyboard);
             continue;
         }
         followWithTaper(tvx, *option, oldFrequency, newFrequency);
@@ -142,7 +143,7 @@ bool scaleTo(Tvx& tvx, float newFrequency) {
 
 bool scaleDesign(Tvx& tvx) {
     const float row = tvx.state.formRow;
-    const auto frequency = askFrequency(tvx);
+    const auto frequency = askFrequency(tvx, *tvx.console.keyboard);
     const bool scaled = frequency && scaleTo(tvx, *frequency);
     tvx.state.formRow = row;
     return scaled;

@@ -7,9 +7,9 @@ namespace tvx {
 static_assert(kNotADesignFile.size() == kFileNotFound.size());
 static_assert(kCannotSaveFile.size() == kFileNotFound.size());
 
-void showFileMessage(Tvx& tvx, std::string_view message) {
-    screenOf(tvx).beep();
-    printIn(tvx, tvx.colours.promptColor, 24, 32, message);
+void showFileMessage(Painter paint, std::string_view message) {
+    paint.screen.beep();
+    printIn(paint, paint.colours.promptColor, 24, 32, message);
 }
 
 }  // namespace tvx

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "program/tvx.h"
+#include "screen/painter.h"
 
 namespace tvx {
 
@@ -14,6 +14,6 @@ inline constexpr std::string_view kNotADesignFile = "Not a design file";
 inline constexpr std::string_view kCannotSaveFile = "Cannot save file!";
 
 // Beeps and shows `message` in its place.
-void showFileMessage(Tvx& tvx, std::string_view message);
+void showFileMessage(Painter paint, std::string_view message);
 
 }  // namespace tvx

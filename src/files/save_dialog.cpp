@@ -23,20 +23,20 @@ std::string ant(const std::string& name) {
     return name + ".ANT";
 }
 
-void drawNamePrompt(Tvx& tvx) {
-    drawSeparators(tvx);
-    printIn(tvx, tvx.colours.titleColor, 15, 59, " Saving Data ");
-    printIn(tvx, tvx.colours.promptColor, kNameRow, 5,
+void drawNamePrompt(Painter paint, const ProgramState& state) {
+    drawSeparators(paint);
+    printIn(paint, paint.colours.titleColor, 15, 59, " Saving Data ");
+    printIn(paint, paint.colours.promptColor, kNameRow, 5,
             " Enter a FILE name(8 letters max)          ");
-    useHighlight(tvx);
-    screenOf(tvx).printAt(kNameRow, kNameColumn, tvx.state.fileName);
+    useHighlight(paint);
+    paint.screen.printAt(kNameRow, kNameColumn, state.fileName);
 }
 
-void showTypedName(Tvx& tvx, const std::string& typed) {
-    useHighlight(tvx);
-    TextScreen& screen = screenOf(tvx);
+void showTypedName(Painter paint, const std::string& typed) {
+    useHighlight(paint);
+    TextScreen& screen = paint.screen;
     screen.printAt(kNameRow, kNameColumn, typed);
-    useColour(tvx, tvx.colours.dataColor);
+    useColour(paint, paint.colours.dataColor);
     screen.print(std::string(kNameLength - typed.size(), ' '));
     screen.locate(kNameRow, kNameColumn + static_cast<int>(typed.size()));
     screen.showCursor(true);
@@ -56,7 +56,7 @@ NameEntry readName(Tvx& tvx, std::string& typed, bool& quitAfterSave) {
             // Asked to save before quitting: this dialog is that save.
             if (answer == QuitAnswer::saveFirst) quitAfterSave = true;
             clearMessageBox(tvx);  // the quit confirmation may have shown the warning
-            drawNamePrompt(tvx);
+            drawNamePrompt(tvx, tvx.state);
             if (!typed.empty()) showTypedName(tvx, typed);
             continue;
         }
@@ -68,33 +68,33 @@ NameEntry readName(Tvx& tvx, std::string& typed, bool& quitAfterSave) {
     }
 }
 
-bool confirmOverwrite(Tvx& tvx, const std::string& name) {
-    printIn(tvx, tvx.colours.borderColor, 25, 2, repeated("─", 19));
-    printIn(tvx, tvx.colours.dataColor, 19, 55,
+bool confirmOverwrite(Painter paint, Keyboard& keyboard, const std::string& name) {
+    printIn(paint, paint.colours.borderColor, 25, 2, repeated("─", 19));
+    printIn(paint, paint.colours.dataColor, 19, 55,
             ant(name) + " " + std::string(kNameLength - name.size(), ' '));
-    useColour(tvx, tvx.colours.titleColor);
-    screenOf(tvx).print(" Exists");
-    printIn(tvx, tvx.colours.titleColor, 21, 55, "Overwrite it?..");
-    useColour(tvx, tvx.colours.promptColor);
-    screenOf(tvx).print("<Y/N>");
-    printIn(tvx, tvx.colours.promptColor, 17, 63, "Oops!");
-    screenOf(tvx).beep();
+    useColour(paint, paint.colours.titleColor);
+    paint.screen.print(" Exists");
+    printIn(paint, paint.colours.titleColor, 21, 55, "Overwrite it?..");
+    useColour(paint, paint.colours.promptColor);
+    paint.screen.print("<Y/N>");
+    printIn(paint, paint.colours.promptColor, 17, 63, "Oops!");
+    paint.screen.beep();
     for (;;) {
-        const std::string key = readMenuKey(*tvx.console.keyboard, false);
+        const std::string key = readMenuKey(keyboard, false);
         if (key == "Y" || key == "N" || key == keys::Esc) {
-            clearMessageBox(tvx);
+            clearMessageBox(paint);
             return key == "Y";
         }
     }
 }
 
-bool confirmNewFile(Tvx& tvx, const std::string& name) {
-    printIn(tvx, tvx.colours.titleColor, 17, 56, " Making new file: ");
-    printIn(tvx, tvx.colours.dataColor, 19, 60, ant(name));
-    showAbortPrompt(tvx);
-    printIn(tvx, tvx.colours.borderColor, 25, 3, repeated("─", 75));
-    const bool go = readMenuKey(*tvx.console.keyboard, false) != keys::Esc;
-    clearMessageBox(tvx);
+bool confirmNewFile(Painter paint, Keyboard& keyboard, const std::string& name) {
+    printIn(paint, paint.colours.titleColor, 17, 56, " Making new file: ");
+    printIn(paint, paint.colours.dataColor, 19, 60, ant(name));
+    showAbortPrompt(paint);
+    printIn(paint, paint.colours.borderColor, 25, 3, repeated("─", 75));
+    const bool go = readMenuKey(keyboard, false) != keys::Esc;
+    clearMessageBox(paint);
     return go;
 }
 
@@ -110,9 +110,9 @@ bool writeUnder(Tvx& tvx, const std::string& name) {
     return true;
 }
 
-void showWriteFailure(Tvx& tvx) {
-    showFileMessage(tvx, kCannotSaveFile);
-    readMenuKey(*tvx.console.keyboard, false);
+void showWriteFailure(Painter paint, Keyboard& keyboard) {
+    showFileMessage(paint, kCannotSaveFile);
+    readMenuKey(keyboard, false);
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ SaveOutcome saveDialog(Tvx& tvx) {
     // The dialog may follow the unsaved-data warning: its questions need a cleared box.
     clearMessageBox(tvx);
     for (;;) {
-        drawNamePrompt(tvx);
+        drawNamePrompt(tvx, tvx.state);
         std::string typed;
         const NameEntry entry = readName(tvx, typed, quitAfterSave);
         screenOf(tvx).showCursor(false);
@@ -135,11 +135,12 @@ SaveOutcome saveDialog(Tvx& tvx) {
         const std::string name = resave ? tvx.state.fileName : typed;
         if (!resave) {
             const bool exists = findDesignFile(tvx.environment.folder, name).has_value();
-            if (exists ? !confirmOverwrite(tvx, name) : !confirmNewFile(tvx, name))
+            if (exists ? !confirmOverwrite(tvx, *tvx.console.keyboard, name)
+                       : !confirmNewFile(tvx, *tvx.console.keyboard, name))
                 return SaveOutcome::cancelled;
         }
         if (!writeUnder(tvx, name)) {
-            showWriteFailure(tvx);
+            showWriteFailure(tvx, *tvx.console.keyboard);
             continue;
         }
         tvx.state.fileName = name;

@@ -43,14 +43,14 @@ void chooseAutoMode(Tvx& tvx) {
     }
 }
 
-void drawSelectOptions(Tvx& tvx, const std::string& tapered) {
-    printIn(tvx, tvx.colours.titleColor, 15, 57, " Select Options ");
-    printIn(tvx, tvx.colours.promptColor, 23, 53, "Tab: ");
-    useColour(tvx, tvx.colours.titleColor);
-    screenOf(tvx).print("Tapered diameters..");
-    drawMenu(tvx, {" O", " M", "", ""},
+void drawSelectOptions(Painter paint, const std::string& tapered) {
+    printIn(paint, paint.colours.titleColor, 15, 57, " Select Options ");
+    printIn(paint, paint.colours.promptColor, 23, 53, "Tab: ");
+    useColour(paint, paint.colours.titleColor);
+    paint.screen.print("Tapered diameters..");
+    drawMenu(paint, {" O", " M", "", ""},
              {"ptimized Spacings", "ax FB & BandWidth", "(W/Default Spacings)", ""});
-    printIn(tvx, tvx.colours.dataColor, 23, 77, tapered);
+    printIn(paint, paint.colours.dataColor, 23, 77, tapered);
 }
 
 // The kind of automatic design; the design itself runs in the first pass.

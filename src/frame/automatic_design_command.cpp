@@ -11,8 +11,8 @@ namespace tvx {
 
 namespace {
 
-bool tapered(const Tvx& tvx) {
-    return tvx.design.compensationState == 2;
+bool tapered(const Design& design) {
+    return design.compensationState == 2;
 }
 
 // The completion of the first pass: the design analysed and ready. A tapered design
@@ -21,7 +21,7 @@ bool completeDesign(Tvx& tvx) {
     tvx.form.directorIndex = 1;
     const AnalysisOutcome outcome = analyzeDesign(tvx);
     tvx.state.designReady = 1;
-    if (tapered(tvx))
+    if (tapered(tvx.design))
         restoreAfterAction(tvx);
     else
         drawForm(tvx);
@@ -32,7 +32,7 @@ bool completeDesign(Tvx& tvx) {
 
 CommandResult runAutomaticDesign(Tvx& tvx) {
     computeDefaultDesign(tvx);
-    if (tapered(tvx)) {
+    if (tapered(tvx.design)) {
         askTaperSections(tvx);
         if (!taperSetUpComplete(tvx.design)) return CommandResult::restart;
     }

@@ -12,8 +12,8 @@ namespace tvx {
 
 namespace {
 
-void endScreen(Tvx& tvx) {
-    TextScreen& screen = screenOf(tvx);
+void endScreen(Painter paint) {
+    TextScreen& screen = paint.screen;
     screen.setColour(7, 0);
     screen.clear();
 }

@@ -14,24 +14,24 @@ namespace {
 
 constexpr int kFirstDirectorRow = directorRow(1);
 
-int rowOf(const Tvx& tvx) {
-    return nearestInt(tvx.state.formRow);
+int rowOf(const ProgramState& state) {
+    return nearestInt(state.formRow);
 }
-int columnOf(const Tvx& tvx) {
-    return nearestInt(tvx.state.formColumn);
+int columnOf(const ProgramState& state) {
+    return nearestInt(state.formColumn);
 }
 
 // Only director 1 can be edited in automatic mode: it sets the others.
 bool automaticMode(const Tvx& tvx) {
-    return tvx.commands.autoMode != 0 && directorCountOf(tvx) >= 1;
+    return tvx.commands.autoMode != 0 && directorCountOf(tvx.design) >= 1;
 }
 
 // The wrap rules: where a highlight that left the form comes back, and which column
 // each row uses.
 void wrapHighlight(Tvx& tvx) {
-    int row = rowOf(tvx);
-    int column = columnOf(tvx) == kLeftColumn ? kLeftColumn : kRightColumn;
-    const int lastRow = directorRow(directorCountOf(tvx));
+    int row = rowOf(tvx.state);
+    int column = columnOf(tvx.state) == kLeftColumn ? kLeftColumn : kRightColumn;
+    const int lastRow = directorRow(directorCountOf(tvx.design));
     if (automaticMode(tvx)) {
         if (row < kFrequencyRow) row = kFirstDirectorRow, column = kRightColumn;
         if (row > kFirstDirectorRow) row = kFrequencyRow;
@@ -47,16 +47,16 @@ void wrapHighlight(Tvx& tvx) {
     tvx.state.formColumn = float(column);
 }
 
-void removeDiameterHint(Tvx& tvx) {
-    if (tvx.form.diameterHintShown == 0) return;
-    printIn(tvx, tvx.colours.textColor, 16, 54, std::string(25, ' '));
-    tvx.form.diameterHintShown = 0;
+void removeDiameterHint(Painter paint, FormState& form) {
+    if (form.diameterHintShown == 0) return;
+    printIn(paint, paint.colours.textColor, 16, 54, std::string(25, ' '));
+    form.diameterHintShown = 0;
 }
 
 // The highlight error of the Select Mode menu stands until the highlight is back on
 // director 1 or above.
 void clearHighlightError(Tvx& tvx) {
-    if (!tvx.commands.highlightErrorShown || rowOf(tvx) > 14) return;
+    if (!tvx.commands.highlightErrorShown || rowOf(tvx.state) > 14) return;
     clearMessageBox(tvx);
     drawStatusLine(tvx);
     tvx.commands.highlightErrorShown = false;
@@ -65,9 +65,9 @@ void clearHighlightError(Tvx& tvx) {
 // The field under the highlight, opened with its stored value.
 void gotoField(Tvx& tvx) {
     wrapHighlight(tvx);
-    const int row = rowOf(tvx);
-    const int column = columnOf(tvx);
-    if (!isDiameterField(row, column)) removeDiameterHint(tvx);
+    const int row = rowOf(tvx.state);
+    const int column = columnOf(tvx.state);
+    if (!isDiameterField(row, column)) removeDiameterHint(tvx, tvx.form);
     if (tvx.form.diameterPrefix.empty()) tvx.form.diameterPrefix = elementPrefix(1);
     setUpField(tvx, row, column);
     float value = storedValue(tvx, row, column);
@@ -81,24 +81,25 @@ void gotoField(Tvx& tvx) {
 // Leaves the open field: its stored value back in normal colours.
 void leaveField(Tvx& tvx) {
     removeRangeHint(tvx);
-    showStoredValue(tvx, rowOf(tvx), columnOf(tvx));
+    showStoredValue(tvx, rowOf(tvx.state), columnOf(tvx.state));
 }
 
 void moveHighlight(Tvx& tvx, int delta) {
     leaveField(tvx);
-    tvx.state.formRow = float(rowOf(tvx) + delta);
-    tvx.form.directorIndex = rowOf(tvx) >= directorRow(1) ? float(directorOfRow(rowOf(tvx))) : 1.0f;
+    tvx.state.formRow = float(rowOf(tvx.state) + delta);
+    tvx.form.directorIndex =
+        rowOf(tvx.state) >= directorRow(1) ? float(directorOfRow(rowOf(tvx.state))) : 1.0f;
 }
 
 void switchColumn(Tvx& tvx) {
     leaveField(tvx);
-    tvx.state.formColumn = float(columnOf(tvx) == kLeftColumn ? kRightColumn : kLeftColumn);
+    tvx.state.formColumn = float(columnOf(tvx.state) == kLeftColumn ? kRightColumn : kLeftColumn);
 }
 
 // Tab on the diameter field shows the next element's diameter; nothing is stored.
 void nextDiameterElement(Tvx& tvx) {
     const int element = diameterElementOf(tvx);
-    const int next = element >= directorCountOf(tvx) + 2 ? 1 : element + 1;
+    const int next = element >= directorCountOf(tvx.design) + 2 ? 1 : element + 1;
     tvx.state.diameterElement = float(next);
     tvx.form.diameterPrefix = elementPrefix(next);
     removeRangeHint(tvx);
@@ -125,7 +126,7 @@ PhaseEnd runEditMode(Tvx& tvx, const FormServices& services) {
         if (outcome.end == FieldEnd::accepted) {
             acceptValue(tvx, services);
         } else if (outcome.end == FieldEnd::command) {
-            const PhaseEnd next = phaseAfterCommand(tvx, outcome.command);
+            const PhaseEnd next = phaseAfterCommand(tvx.state, outcome.command);
             if (next != PhaseEnd::editMode) return next;
         } else if (outcome.key == keys::Up || outcome.key == keys::Down) {
             moveHighlight(tvx, outcome.key == keys::Up ? -1 : 1);

@@ -21,10 +21,10 @@ FactorSpec specOf(FactorKind kind) {
                                        : FactorSpec{"Dir shortened", "LEN(s) "};
 }
 
-void showFactor(Tvx& tvx, float factor) {
-    showFactorField(tvx);
-    useHighlight(tvx);
-    screenOf(tvx).printAt(20, 62, numberText(factor).substr(0, 5));
+void showFactor(Painter paint, float factor) {
+    showFactorField(paint);
+    useHighlight(paint);
+    paint.screen.printAt(20, 62, numberText(factor).substr(0, 5));
 }
 
 void drawFactorDialog(Tvx& tvx, FactorKind kind, float factor) {

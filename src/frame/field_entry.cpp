@@ -16,14 +16,14 @@ namespace {
 
 constexpr std::size_t kTypedLimit = 7;
 
-int rowOf(const Tvx& tvx) {
-    return nearestInt(tvx.state.formRow);
+int rowOf(const ProgramState& state) {
+    return nearestInt(state.formRow);
 }
-int columnOf(const Tvx& tvx) {
-    return nearestInt(tvx.state.formColumn);
+int columnOf(const ProgramState& state) {
+    return nearestInt(state.formColumn);
 }
-bool editMode(const Tvx& tvx) {
-    return tvx.state.designReady == 1;
+bool editMode(const ProgramState& state) {
+    return state.designReady == 1;
 }
 
 bool isTypingKey(const std::string& key) {
@@ -55,30 +55,30 @@ float valueOfText(const std::string& text) {
     return float(value);
 }
 
-void showValueHighlighted(Tvx& tvx, float value) {
-    useHighlight(tvx);
-    showValue(tvx, rowOf(tvx), columnOf(tvx), value);
+void showValueHighlighted(Painter paint, const ProgramState& state, float value) {
+    useHighlight(paint);
+    showValue(paint, rowOf(state), columnOf(state), value);
 }
 
 void drawTypedText(Tvx& tvx) {
     TextScreen& screen = screenOf(tvx);
     const std::string& text = tvx.form.editText;
-    if (!editMode(tvx)) {
+    if (!editMode(tvx.state)) {
         std::string shown = " " + text;
         shown.resize(8, ' ');
         useHighlight(tvx);
-        screen.printAt(rowOf(tvx), columnOf(tvx), shown);
-        screen.locate(rowOf(tvx), columnOf(tvx) + 1 + int(text.size()));
+        screen.printAt(rowOf(tvx.state), columnOf(tvx.state), shown);
+        screen.locate(rowOf(tvx.state), columnOf(tvx.state) + 1 + int(text.size()));
         return;
     }
     // Typed characters over the shown value, in a brighter colour; the rest of the old
     // value is blanked so that the field never shows a mixture of old and new digits.
-    const CellColours typed = typedTextColours(tvx);
+    const CellColours typed = typedTextColours(tvx.colours, tvx.state);
     screen.setColour(typed.foreground, typed.background);
-    screen.printAt(rowOf(tvx), columnOf(tvx) + 1, text);
+    screen.printAt(rowOf(tvx.state), columnOf(tvx.state) + 1, text);
     useHighlight(tvx);
     screen.print(std::string(kTypedLimit - text.size(), ' '));
-    screen.locate(rowOf(tvx), columnOf(tvx) + 1 + int(text.size()));
+    screen.locate(rowOf(tvx.state), columnOf(tvx.state) + 1 + int(text.size()));
 }
 
 void discardEntry(Tvx& tvx) {
@@ -86,7 +86,7 @@ void discardEntry(Tvx& tvx) {
     form.editText.clear();
     form.typedCount = 0;
     form.fieldValue = 0;
-    showValueHighlighted(tvx, 0);
+    showValueHighlighted(tvx, tvx.state, 0);
     removeRangeHint(tvx);
 }
 
@@ -95,13 +95,13 @@ void reopenWithStoredValue(Tvx& tvx) {
     FormState& form = tvx.form;
     form.editText.clear();
     form.typedCount = 0;
-    form.fieldValue = storedValue(tvx, rowOf(tvx), columnOf(tvx));
-    showValueHighlighted(tvx, form.fieldValue);
+    form.fieldValue = storedValue(tvx, rowOf(tvx.state), columnOf(tvx.state));
+    showValueHighlighted(tvx, tvx.state, form.fieldValue);
 }
 
 // While edit mode's highlight is on the diameter field, Tab steps through the elements.
 void showDiameterHint(Tvx& tvx) {
-    if (!editMode(tvx) || !isDiameterField(rowOf(tvx), columnOf(tvx))) return;
+    if (!editMode(tvx.state) || !isDiameterField(rowOf(tvx.state), columnOf(tvx.state))) return;
     printIn(tvx, tvx.colours.promptColor, 16, 54, "    Tab: Steps El's");
     tvx.form.diameterHintShown = 1;
 }
@@ -117,7 +117,7 @@ void typeCharacter(Tvx& tvx, const std::string& key) {
     form.editText += key;
     form.typedCount = float(form.editText.size());
     form.fieldValue = valueOfText(form.editText);
-    if (outOfRange(form)) showRangeHint(tvx);
+    if (outOfRange(form)) showRangeHint(tvx, tvx.form);
     drawTypedText(tvx);
 }
 
@@ -125,21 +125,22 @@ void eraseCharacter(Tvx& tvx) {
     FormState& form = tvx.form;
     if (!form.editText.empty()) {
         useHighlight(tvx);
-        screenOf(tvx).printAt(rowOf(tvx), columnOf(tvx) + int(form.editText.size()), " ");
+        screenOf(tvx).printAt(rowOf(tvx.state), columnOf(tvx.state) + int(form.editText.size()),
+                              " ");
         form.editText.pop_back();
         form.typedCount = float(form.editText.size());
         form.fieldValue = valueOfText(form.editText);
-        screenOf(tvx).locate(rowOf(tvx), columnOf(tvx) + 1 + int(form.editText.size()));
+        screenOf(tvx).locate(rowOf(tvx.state), columnOf(tvx.state) + 1 + int(form.editText.size()));
     }
-    if (editMode(tvx) && form.editText.empty()) reopenWithStoredValue(tvx);
+    if (editMode(tvx.state) && form.editText.empty()) reopenWithStoredValue(tvx);
 }
 
 // Whether the current phase acts on a step key here.
 bool stepKeyApplies(const Tvx& tvx, const std::string& key) {
-    if (!editMode(tvx)) return key == keys::Tab && rowOf(tvx) > kFrequencyRow;
+    if (!editMode(tvx.state)) return key == keys::Tab && rowOf(tvx.state) > kFrequencyRow;
     if (key == keys::Up || key == keys::Down) return tvx.form.editText.empty();
     if (key == keys::Left || key == keys::Right) return true;
-    return key == keys::Tab && isDiameterField(rowOf(tvx), columnOf(tvx));
+    return key == keys::Tab && isDiameterField(rowOf(tvx.state), columnOf(tvx.state));
 }
 
 void openField(Tvx& tvx) {
@@ -147,7 +148,7 @@ void openField(Tvx& tvx) {
     drawBottomKeys(tvx);
     form.editText.clear();
     form.typedCount = 0;
-    if (!editMode(tvx) && form.stepBackRow == 0) form.fieldValue = 0;
+    if (!editMode(tvx.state) && form.stepBackRow == 0) form.fieldValue = 0;
     redrawOpenField(tvx);
     showModeIndicator(tvx, tvx.state, tvx.commands);
     // The automatic mode with default dimensions picks its director factors for the
@@ -161,15 +162,15 @@ void openField(Tvx& tvx) {
 // the field is restored (position, label, limits, typed text) and its loop goes on.
 std::optional<FieldOutcome> runCommand(Tvx& tvx, const FormServices& services,
                                        const std::string& key) {
-    const int row = rowOf(tvx);
-    const int column = columnOf(tvx);
+    const int row = rowOf(tvx.state);
+    const int column = columnOf(tvx.state);
     const float phase = tvx.state.designReady;
     const CommandResult result = services.commandKey(tvx, key);
     const FieldOutcome leave{FieldEnd::command, key, result};
     if (result != CommandResult::resumeField && result != CommandResult::reopenField) return leave;
     if (tvx.state.designReady != phase) return leave;
-    if (editMode(tvx) && result == CommandResult::reopenField) return leave;
-    if (!editMode(tvx) && tvx.design.frequency == 0 && row != kFrequencyRow)
+    if (editMode(tvx.state) && result == CommandResult::reopenField) return leave;
+    if (!editMode(tvx.state) && tvx.design.frequency == 0 && row != kFrequencyRow)
         return FieldOutcome{FieldEnd::command, key, CommandResult::startFirstPass};
     setUpField(tvx, row, column);
     redrawOpenField(tvx);
@@ -178,21 +179,19 @@ std::optional<FieldOutcome> runCommand(Tvx& tvx, const FormServices& services,
 
 }  // namespace
 
-CellColours typedTextColours(const Tvx& tvx) {
-    const ColourRoles& c = tvx.colours;
+CellColours typedTextColours(const ColourRoles& c, const ProgramState& state) {
     if (c.highlightForeColor == 0 || c.highlightBackColor == 0 || c.highlightBackColor == 1)
         return {c.highlightForeColor == 15 ? 14 : 15, c.highlightBackColor};
-    if (tvx.state.monochrome != 0) return {14, 7};
+    if (state.monochrome != 0) return {14, 7};
     const int brighter = c.highlightForeColor + 8;
     return {brighter <= 15 ? brighter : c.highlightBackColor + 7, c.highlightBackColor};
 }
 
-void showRangeHint(Tvx& tvx) {
-    const FormState& form = tvx.form;
+void showRangeHint(Painter paint, FormState& form) {
     printIn(
-        tvx, tvx.colours.blinkColor, 16, 55,
+        paint, paint.colours.blinkColor, 16, 55,
         "► " + form.fieldTag + standardForm(form.fieldMin) + " TO " + standardForm(form.fieldMax));
-    tvx.form.rangeHintShown = 1;
+    form.rangeHintShown = 1;
 }
 
 void removeRangeHint(Tvx& tvx) {
@@ -204,15 +203,15 @@ void removeRangeHint(Tvx& tvx) {
 
 void redrawOpenField(Tvx& tvx) {
     const FormState& form = tvx.form;
-    printIn(tvx, tvx.colours.textColor, rowOf(tvx), nearestInt(tvx.state.labelColumn),
+    printIn(tvx, tvx.colours.textColor, rowOf(tvx.state), nearestInt(tvx.state.labelColumn),
             form.fieldLabel);
     if (form.editText.empty())
-        showValueHighlighted(tvx, form.fieldValue);
+        showValueHighlighted(tvx, tvx.state, form.fieldValue);
     else
         drawTypedText(tvx);
     showDiameterHint(tvx);
-    if (form.rangeHintShown != 0) showRangeHint(tvx);
-    screenOf(tvx).locate(rowOf(tvx), columnOf(tvx) + 1 + int(form.editText.size()));
+    if (form.rangeHintShown != 0) showRangeHint(tvx, tvx.form);
+    screenOf(tvx).locate(rowOf(tvx.state), columnOf(tvx.state) + 1 + int(form.editText.size()));
 }
 
 FieldOutcome enterField(Tvx& tvx, const FormServices& services) {
@@ -234,7 +233,7 @@ FieldOutcome enterField(Tvx& tvx, const FormServices& services) {
                 return {FieldEnd::accepted, key};
         } else if (key == keys::Backspace) {
             eraseCharacter(tvx);
-        } else if (key == keys::Esc && editMode(tvx) && !form.editText.empty()) {
+        } else if (key == keys::Esc && editMode(tvx.state) && !form.editText.empty()) {
             useHighlight(tvx);
             blankField(tvx, tvx.state);
             removeRangeHint(tvx);

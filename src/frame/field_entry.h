@@ -6,6 +6,7 @@
 #include "frame/command_handoff.h"
 #include "frame/main_form.h"
 #include "program/tvx.h"
+#include "screen/painter.h"
 
 namespace tvx {
 
@@ -27,7 +28,7 @@ struct FieldOutcome {
 FieldOutcome enterField(Tvx& tvx, const FormServices& services);
 
 // The range hint of the open field, and its removal.
-void showRangeHint(Tvx& tvx);
+void showRangeHint(Painter paint, FormState& form);
 void removeRangeHint(Tvx& tvx);
 
 // The open field's typed text or value in the highlight colours.
@@ -38,6 +39,6 @@ struct CellColours {
     int foreground;
     int background;
 };
-CellColours typedTextColours(const Tvx& tvx);
+CellColours typedTextColours(const ColourRoles& colours, const ProgramState& state);
 
 }  // namespace tvx

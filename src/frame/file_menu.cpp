@@ -17,17 +17,17 @@ namespace tvx {
 namespace {
 
 // Saving and printing need at least a reflector spacing.
-bool canSave(const Tvx& tvx) {
-    return tvx.design.elementPosition[2] != 0;
+bool canSave(const Design& design) {
+    return design.elementPosition[2] != 0;
 }
 
-void drawFileMenu(Tvx& tvx) {
-    printIn(tvx, tvx.colours.titleColor, 15, 60, " File Menu ");
-    drawMenuBottomLine(tvx);
-    printIn(tvx, tvx.colours.promptColor, 25, 38, " Esc: Exit ");
-    const bool save = canSave(tvx);
-    if (!save) drawDisabledItems(tvx, {"", "_ave this file ", "_rint this file   ", ""});
-    drawMenu(tvx, {" G", save ? " S" : "", save ? " P" : "", " D"},
+void drawFileMenu(Painter paint, const Design& design) {
+    printIn(paint, paint.colours.titleColor, 15, 60, " File Menu ");
+    drawMenuBottomLine(paint);
+    printIn(paint, paint.colours.promptColor, 25, 38, " Esc: Exit ");
+    const bool save = canSave(design);
+    if (!save) drawDisabledItems(paint, {"", "_ave this file ", "_rint this file   ", ""});
+    drawMenu(paint, {" G", save ? " S" : "", save ? " P" : "", " D"},
              {"et saved files", save ? "ave this file " : "", save ? "rint this file   " : "",
               "elete a f1le  "});
 }
@@ -101,7 +101,7 @@ Step get(Tvx& tvx) {
     CommandState& c = tvx.commands;
     ProgramState& st = tvx.state;
     if (c.saveRequested != 0 || (st.designReady != 0 && st.fileName.empty())) st.unsavedChanges = 1;
-    if (st.unsavedChanges != 0 && unsavedWarningWantsSave(tvx)) {
+    if (st.unsavedChanges != 0 && unsavedWarningWantsSave(tvx, *tvx.console.keyboard)) {
         c.saveRequested = 1;
         c.loadAfterSave = 1;
         st.unsavedChanges = 0;
@@ -124,9 +124,9 @@ Step get(Tvx& tvx) {
 }
 
 Step handleKey(Tvx& tvx, const std::string& key) {
-    if (key == "S" && canSave(tvx)) return save(tvx);
+    if (key == "S" && canSave(tvx.design)) return save(tvx);
     if (key == "G") return get(tvx);
-    if (key == "P" && canSave(tvx)) {
+    if (key == "P" && canSave(tvx.design)) {
         clearBottomLine(tvx);
         printDimensions(tvx);
         return leave(restoreAfterEsc(tvx));
@@ -157,7 +157,7 @@ CommandResult fileMenu(Tvx& tvx) {
     tvx.commands.deleteFlag = false;
     for (;;) {
         clearMessageBox(tvx);
-        drawFileMenu(tvx);
+        drawFileMenu(tvx, tvx.design);
         const Step step = handleKey(tvx, readMenuKey(*tvx.console.keyboard, false));
         if (step.next == Next::leave) return step.result;
     }

@@ -57,7 +57,7 @@ class FirstPass {
     bool autoFilling() const { return tvx_.commands.autoMode != 0 && !autoArmed(); }
     bool tapered() const { return tvx_.commands.taperedEntry != 0; }
     bool steppedBack() const { return tvx_.form.stepBackRow != 0; }
-    int directors() const { return directorCountOf(tvx_); }
+    int directors() const { return directorCountOf(tvx_.design); }
 
     Field afterFrequency() const;
     Field afterReflectorSpacing() const;
@@ -101,7 +101,7 @@ Field FirstPass::afterCount() {
 
 // The automatic design and the tapered set-up finish the design themselves.
 Field FirstPass::handOver(CommandResult result) {
-    end_ = phaseAfterCommand(tvx_, result);
+    end_ = phaseAfterCommand(tvx_.state, result);
     return kHandedOver;
 }
 
@@ -269,7 +269,7 @@ std::optional<Field> FirstPass::ask(Field field) {
     const FieldOutcome outcome = enterField(tvx_, services_);
     if (outcome.end == FieldEnd::accepted) return accept(field);
     if (outcome.end == FieldEnd::navigation) return stepBack(field);
-    end_ = phaseAfterCommand(tvx_, outcome.command);
+    end_ = phaseAfterCommand(tvx_.state, outcome.command);
     return std::nullopt;
 }
 

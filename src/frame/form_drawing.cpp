@@ -11,11 +11,11 @@
 namespace tvx {
 namespace {
 
-std::string spacingLabel(const Tvx& tvx, int director) {
-    return "D" + directorNumber(director) + tvx.labels.spacingSuffix;
+std::string spacingLabel(const UnitLabels& labels, int director) {
+    return "D" + directorNumber(director) + labels.spacingSuffix;
 }
-std::string lengthLabel(const Tvx& tvx, int director) {
-    return "D" + directorNumber(director) + tvx.labels.lengthSuffix;
+std::string lengthLabel(const UnitLabels& labels, int director) {
+    return "D" + directorNumber(director) + labels.lengthSuffix;
 }
 
 void drawTopRow(Tvx& tvx, int row, const std::string& label) {
@@ -26,7 +26,7 @@ void drawTopRow(Tvx& tvx, int row, const std::string& label) {
 void drawCountRow(Tvx& tvx) {
     printIn(tvx, tvx.colours.textColor, kCountRow, 4, "#of DIRECTORS");
     useColour(tvx, tvx.colours.dataColor);
-    screenOf(tvx).print(numberText(float(directorCountOf(tvx))) + "   ");
+    screenOf(tvx).print(numberText(float(directorCountOf(tvx.design))) + "   ");
     if (tvx.form.diameterPrefix.empty()) tvx.form.diameterPrefix = elementPrefix(1);
     printIn(tvx, tvx.colours.textColor, kCountRow, 23,
             tvx.form.diameterPrefix + tvx.labels.diameterLabel);
@@ -40,21 +40,21 @@ void drawDirectorRow(Tvx& tvx, int director) {
         design.elementPosition[director + 2] =
             design.elementPosition[director + 1] + design.directorSpacing[director];
     const int row = directorRow(director);
-    printIn(tvx, tvx.colours.textColor, row, 4, spacingLabel(tvx, director));
+    printIn(tvx, tvx.colours.textColor, row, 4, spacingLabel(tvx.labels, director));
     showStoredValue(tvx, row, kLeftColumn);
-    printIn(tvx, tvx.colours.textColor, row, 27, lengthLabel(tvx, director));
+    printIn(tvx, tvx.colours.textColor, row, 27, lengthLabel(tvx.labels, director));
     showStoredValue(tvx, row, kRightColumn);
 }
 
 // Label and value in the standard number form, directly after each other.
-void drawLabelled(Tvx& tvx, int row, int column, const std::string& label, float value) {
-    printIn(tvx, tvx.colours.textColor, row, column, label);
-    useColour(tvx, tvx.colours.dataColor);
-    screenOf(tvx).print(standardForm(value));
+void drawLabelled(Painter paint, int row, int column, const std::string& label, float value) {
+    printIn(paint, paint.colours.textColor, row, column, label);
+    useColour(paint, paint.colours.dataColor);
+    paint.screen.print(standardForm(value));
 }
 
-bool isOpenRow(const Tvx& tvx, int row, int column) {
-    return nearestInt(tvx.state.formRow) == row && nearestInt(tvx.state.formColumn) == column;
+bool isOpenRow(const ProgramState& state, int row, int column) {
+    return nearestInt(state.formRow) == row && nearestInt(state.formColumn) == column;
 }
 
 void showOpenFieldHighlighted(Tvx& tvx) {
@@ -64,10 +64,11 @@ void showOpenFieldHighlighted(Tvx& tvx) {
 }
 
 // An unset field that the first pass will ask next: its label and an empty highlight.
-void showEmptyOpenField(Tvx& tvx, int row, int column, const std::string& label, int labelColumn) {
-    printIn(tvx, tvx.colours.textColor, row, labelColumn, label);
-    useHighlight(tvx);
-    showValue(tvx, row, column, 0);
+void showEmptyOpenField(Painter paint, int row, int column, const std::string& label,
+                        int labelColumn) {
+    printIn(paint, paint.colours.textColor, row, labelColumn, label);
+    useHighlight(paint);
+    showValue(paint, row, column, 0);
 }
 
 bool autoArmed(const Tvx& tvx) {
@@ -80,7 +81,7 @@ void redrawTopRows(Tvx& tvx) {
                                   tvx.labels.fedLengthLabel, tvx.labels.reflectorSpacingLabel};
     for (int row = 4; row <= 7; ++row) {
         if (row > 4 && autoArmed(tvx)) break;
-        const bool open = isOpenRow(tvx, row, kRightColumn);
+        const bool open = isOpenRow(tvx.state, row, kRightColumn);
         const float value = open ? tvx.form.fieldValue : storedValue(tvx, row, kRightColumn);
         if (value == 0 && !open) continue;
         printIn(tvx, tvx.colours.textColor, row, 4, labels[row - 4]);
@@ -96,15 +97,15 @@ void redrawTopRows(Tvx& tvx) {
 // Row 8; false when the walk ends there.
 bool redrawCountRow(Tvx& tvx) {
     const Design& design = tvx.design;
-    const bool countOpen = isOpenRow(tvx, kCountRow, kLeftColumn);
+    const bool countOpen = isOpenRow(tvx.state, kCountRow, kLeftColumn);
     if (design.elementPosition[2] != 0 || autoArmed(tvx) || countOpen)
-        drawLabelled(tvx, kCountRow, 4, "#of DIRECTORS", float(directorCountOf(tvx)));
-    if (directorCountOf(tvx) == 0 && autoArmed(tvx)) {
+        drawLabelled(tvx, kCountRow, 4, "#of DIRECTORS", float(directorCountOf(tvx.design)));
+    if (directorCountOf(tvx.design) == 0 && autoArmed(tvx)) {
         showOpenFieldHighlighted(tvx);
         return false;
     }
     const float diameter = design.elementDiameter[diameterElementOf(tvx)];
-    if (diameter != 0 || isOpenRow(tvx, kCountRow, kRightColumn))
+    if (diameter != 0 || isOpenRow(tvx.state, kCountRow, kRightColumn))
         drawLabelled(tvx, kCountRow, 27, tvx.labels.diameterLabel, diameter);
     const int openRow = nearestInt(tvx.state.formRow);
     if ((design.directorSpacing[1] == 0 && openRow >= 4 && openRow <= kCountRow) ||
@@ -117,11 +118,12 @@ bool redrawCountRow(Tvx& tvx) {
 
 // Director spacings, then lengths; false when an unset one became the open field.
 bool redrawDirectorColumn(Tvx& tvx, bool spacings) {
-    const int count = directorCountOf(tvx);
+    const int count = directorCountOf(tvx.design);
     for (int d = 1; d <= count; ++d) {
         const int row = directorRow(d);
         const int column = spacings ? kLeftColumn : kRightColumn;
-        const std::string label = spacings ? spacingLabel(tvx, d) : lengthLabel(tvx, d);
+        const std::string label =
+            spacings ? spacingLabel(tvx.labels, d) : lengthLabel(tvx.labels, d);
         const int labelColumn = spacings ? 4 : 27;
         const float value = storedValue(tvx, row, column);
         if (value == 0) {
@@ -144,7 +146,7 @@ void drawForm(Tvx& tvx) {
     drawTopRow(tvx, 6, tvx.labels.fedLengthLabel);
     drawTopRow(tvx, 7, tvx.labels.reflectorSpacingLabel);
     drawCountRow(tvx);
-    const int count = directorCountOf(tvx);
+    const int count = directorCountOf(tvx.design);
     for (int d = 1; d <= count; ++d)
         drawDirectorRow(tvx, d);
     useColour(tvx, tvx.colours.textColor);

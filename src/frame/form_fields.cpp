@@ -62,12 +62,12 @@ std::string elementPrefix(int element) {
 
 // The form stores the count field as ⌊value⌋ and shows it so; its rows follow the same
 // reading, so a count never shows rows it does not list.
-int directorCountOf(const Tvx& tvx) {
-    return std::clamp(int(std::floor(tvx.design.directorCount)), 0, kMaxDirectors);
+int directorCountOf(const Design& design) {
+    return std::clamp(int(std::floor(design.directorCount)), 0, kMaxDirectors);
 }
 
 int diameterElementOf(const Tvx& tvx) {
-    return std::clamp(nearestInt(tvx.state.diameterElement), 1, directorCountOf(tvx) + 2);
+    return std::clamp(nearestInt(tvx.state.diameterElement), 1, directorCountOf(tvx.design) + 2);
 }
 
 void setUpField(Tvx& tvx, int row, int column) {

@@ -53,6 +53,6 @@ void storeValue(Tvx& tvx, int row, int column, float value);
 void showStoredValue(Tvx& tvx, int row, int column);
 
 // The number of directors as a whole count within 0..15.
-int directorCountOf(const Tvx& tvx);
+int directorCountOf(const Design& design);
 
 }  // namespace tvx

@@ -16,7 +16,7 @@ enum class PhaseEnd {
 };
 
 // Maps a command's result that ends a field onto what the form does next.
-PhaseEnd phaseAfterCommand(const Tvx& tvx, CommandResult result);
+PhaseEnd phaseAfterCommand(const ProgramState& state, CommandResult result);
 
 // The first entry pass, from the frequency field to the analysed design.
 PhaseEnd runFirstPass(Tvx& tvx, const FormServices& services);

@@ -21,29 +21,29 @@ namespace tvx {
 
 namespace {
 
-bool ready(const Tvx& tvx) {
-    return tvx.state.designReady != 0;
+bool ready(const ProgramState& state) {
+    return state.designReady != 0;
 }
 
 // Units change only before anything is entered or once the design is complete: half a
 // design in mixed units would be wrong.
 bool canSwitchUnits(const Tvx& tvx) {
-    return ready(tvx) || tvx.design.frequency == 0;
+    return ready(tvx.state) || tvx.design.frequency == 0;
 }
 
-bool canChangeFedElement(const Tvx& tvx) {
-    return tvx.design.compensationState < 2;
+bool canChangeFedElement(const Design& design) {
+    return design.compensationState < 2;
 }
 
 void drawOptionsMenu(Tvx& tvx) {
-    const bool done = ready(tvx);
+    const bool done = ready(tvx.state);
     printIn(tvx, tvx.colours.titleColor, 15, 59, " Options Menu ");
     drawMenuBottomLine(tvx);
     printIn(tvx, tvx.colours.promptColor, 25, 38, " Esc: Exit ");
     if (done) printIn(tvx, tvx.colours.promptColor, 25, 63, " V: View Ant. ");
     const std::string units = tvx.state.unitsFeet != 0 ? "Metric" : "Ft/In";
     const bool units_ = canSwitchUnits(tvx);
-    const bool fed = !done || canChangeFedElement(tvx);
+    const bool fed = !done || canChangeFedElement(tvx.design);
     drawDisabledItems(
         tvx, {"_hange to " + units, done ? "_ed element Options" : "_ed element (type) ", "_caler",
               "_lement compensation"});
@@ -66,7 +66,7 @@ void switchUnitsCommand(Tvx& tvx) {
 // form's next key, forced to Enter.
 CommandResult fedElementCommand(Tvx& tvx) {
     if (!fedElementDialog(tvx, tvx.labels.diameterUnit)) return restoreAfterEsc(tvx);
-    if (!ready(tvx)) return restoreAfterAction(tvx);
+    if (!ready(tvx.state)) return restoreAfterAction(tvx);
     tvx.commands.forcedEnter = 1;
     tvx.state.unsavedChanges = 1;
     tvx.commands.warningDeclined = 0;
@@ -92,9 +92,9 @@ std::optional<CommandResult> handleKey(Tvx& tvx, const std::string& key) {
         switchUnitsCommand(tvx);
         return restoreAfterAction(tvx);
     }
-    if (key == "F" && canChangeFedElement(tvx)) return fedElementCommand(tvx);
-    if (key == "S" && ready(tvx)) return scalerCommand(tvx);
-    if (key == "E" && ready(tvx)) return elementCompensationCommand(tvx);
+    if (key == "F" && canChangeFedElement(tvx.design)) return fedElementCommand(tvx);
+    if (key == "S" && ready(tvx.state)) return scalerCommand(tvx);
+    if (key == "E" && ready(tvx.state)) return elementCompensationCommand(tvx);
     // The view is there before the design is ready too, though the menu names it only
     // once it is.
     if (key == "V") {

@@ -65,7 +65,8 @@ CommandResult confirmRestart(Tvx& tvx) {
         // A design never saved counts as unsaved, whatever was typed since.
         if (c.saveRequested != 0 || (st.designReady != 0 && st.fileName.empty()))
             st.unsavedChanges = 1;
-        if (st.unsavedChanges == 0 || !unsavedWarningWantsSave(tvx)) return CommandResult::restart;
+        if (st.unsavedChanges == 0 || !unsavedWarningWantsSave(tvx, *tvx.console.keyboard))
+            return CommandResult::restart;
         c.saveRequested = 1;
         c.restartAfterSave = 1;
         st.unsavedChanges = 0;

@@ -9,8 +9,8 @@ namespace tvx {
 
 namespace {
 
-CommandResult continueFirstPassOrField(const Tvx& tvx) {
-    return tvx.design.frequency == 0 ? CommandResult::startFirstPass : CommandResult::resumeField;
+CommandResult continueFirstPassOrField(const Design& design) {
+    return design.frequency == 0 ? CommandResult::startFirstPass : CommandResult::resumeField;
 }
 
 void highlightOpenField(Tvx& tvx) {
@@ -42,7 +42,7 @@ CommandResult restoreAfterEsc(Tvx& tvx) {
     drawKeyHelp(tvx);
     drawBottomKeys(tvx);
     highlightOpenField(tvx);
-    return continueFirstPassOrField(tvx);
+    return continueFirstPassOrField(tvx.design);
 }
 
 CommandResult restoreAfterAction(Tvx& tvx) {
@@ -73,7 +73,7 @@ CommandResult applyMode(Tvx& tvx) {
     if (tvx.state.designReady == 0) {
         drawBottomKeys(tvx);
         showModeIndicator(tvx, tvx.state, tvx.commands);
-        return continueFirstPassOrField(tvx);
+        return continueFirstPassOrField(tvx.design);
     }
     drawKeyHelp(tvx);
     showModeIndicator(tvx, tvx.state, tvx.commands);

@@ -13,19 +13,19 @@ namespace tvx {
 
 namespace {
 
-bool ready(const Tvx& tvx) {
-    return tvx.state.designReady != 0;
+bool ready(const ProgramState& state) {
+    return state.designReady != 0;
 }
 
-void drawSelectMode(Tvx& tvx) {
-    printIn(tvx, tvx.colours.titleColor, 15, 59, " Select Mode ");
-    const bool done = ready(tvx);
-    if (done) drawDisabledItems(tvx, {"", "", "_ith Tapered el's ", ""});
-    drawMenu(tvx, {" A", " M", done ? "" : " W", ""},
+void drawSelectMode(Painter paint, const ProgramState& state) {
+    printIn(paint, paint.colours.titleColor, 15, 59, " Select Mode ");
+    const bool done = ready(state);
+    if (done) drawDisabledItems(paint, {"", "", "_ith Tapered el's ", ""});
+    drawMenu(paint, {" A", " M", done ? "" : " W", ""},
              {done ? "uto Mode menu " : "uto Mode menu      ", "anual entry    ",
               done ? "" : "ith Tapered el's ", ""});
-    useColour(tvx, tvx.colours.promptColor);
-    TextScreen& screen = screenOf(tvx);
+    useColour(paint, paint.colours.promptColor);
+    TextScreen& screen = paint.screen;
     screen.locate(19, 73);
     screen.printCodes("\x11\xC4\xD9");  // Enter chooses manual entry
     if (done) screen.printAt(17, 73, " ^A ");
@@ -34,7 +34,7 @@ void drawSelectMode(Tvx& tvx) {
 // The A choice: the Auto Options, unless the highlight stands too far down the form
 // for the automatic re-fill of the directors.
 std::optional<CommandResult> chooseAuto(Tvx& tvx, bool openedByCtrlA) {
-    if (ready(tvx) && tvx.state.formRow > 9) {
+    if (ready(tvx.state) && tvx.state.formRow > 9) {
         clearMessageBox(tvx);
         showHighlightError(tvx);
         tvx.commands.highlightErrorShown = true;
@@ -51,7 +51,7 @@ std::optional<CommandResult> chooseAuto(Tvx& tvx, bool openedByCtrlA) {
 CommandResult selectModeMenu(Tvx& tvx) {
     CommandState& c = tvx.commands;
     for (;;) {
-        drawSelectMode(tvx);
+        drawSelectMode(tvx, tvx.state);
         const std::string key = readMenuKey(*tvx.console.keyboard, true);
         if (key == "M" || key == keys::Enter) {
             c.taperedEntry = 0;
@@ -59,13 +59,13 @@ CommandResult selectModeMenu(Tvx& tvx) {
             tvx.state.modeCode = "M";
             return applyMode(tvx);
         }
-        if (key == "W" && !ready(tvx)) {
+        if (key == "W" && !ready(tvx.state)) {
             c.taperedEntry = 1;
             c.autoMode = 0;
             tvx.state.modeCode = "Mt";
             return applyMode(tvx);
         }
-        if (key == "A" || (key == keys::CtrlA && ready(tvx))) {
+        if (key == "A" || (key == keys::CtrlA && ready(tvx.state))) {
             if (const auto result = chooseAuto(tvx, false)) return *result;
             clearMessageBox(tvx);
             continue;

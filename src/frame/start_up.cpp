@@ -8,34 +8,33 @@
 #include "frame/start_up_notice.h"
 #include "model/units.h"
 #include "platform/text_screen.h"
+#include "screen/painter.h"
 
 namespace tvx {
 
 namespace {
 
-void showSetupMessage(Tvx& tvx) {
-    TextScreen* s = tvx.console.screen;
+void showSetupMessage(TextScreen* s, const std::filesystem::path& folder) {
     if (!s) return;
     s->setColour(7, 0);
     s->clear();
     s->printAt(2, 1, kSetupMessage);
-    s->printAt(3, 1, setupHint(tvx.environment.folder));
+    s->printAt(3, 1, setupHint(folder));
 }
 
-void readColours(Tvx& tvx) {
-    ColourRoles& c = tvx.colours;
+void readColours(ColourRoles& c, const std::filesystem::path& folder) {
     const auto roles = colourFileOrder(c);
     ColourValues values{};
     for (int i = 0; i < kColourCount; ++i)
         values[i] = static_cast<float>(*roles[i]);
-    const int read = readColourFile(tvx.environment.folder / kColourFileName, values);
+    const int read = readColourFile(folder / kColourFileName, values);
     for (int i = 0; i < read; ++i)
         *roles[i] = colourNumber(values[i]);
 }
 
-void drawKeyHelpSeparator(Tvx& tvx) {
-    TextScreen& s = *tvx.console.screen;
-    s.setColour(tvx.colours.borderColor, tvx.colours.backgroundColor);
+void drawKeyHelpSeparator(Painter paint) {
+    TextScreen& s = paint.screen;
+    s.setColour(paint.colours.borderColor, paint.colours.backgroundColor);
     std::string line;
     for (int i = 0; i < 50; ++i)
         line += "─";
@@ -46,7 +45,7 @@ void drawKeyHelpSeparator(Tvx& tvx) {
 void prepareScreen(Tvx& tvx) {
     ProgramState& st = tvx.state;
     st.monochrome = monochromeRule(tvx.environment.monochromeDisplay, tvx.environment.commandTail);
-    readColours(tvx);
+    readColours(tvx.colours, tvx.environment.folder);
     if (st.monochrome == 1) applyMonochromePalette(tvx.colours);
     tvx.colours.dimColor = tvx.colours.backgroundColor == 7 ? 0 : 7;
     TextScreen& s = *tvx.console.screen;
@@ -89,7 +88,7 @@ void finishStartUp(Tvx& tvx) {
 StartOutcome startFromSetupFile(Tvx& tvx) {
     const float adapter = readSetupFile(tvx.environment.folder, tvx.state.unitsFeet);
     if (adapter == 0) {
-        showSetupMessage(tvx);
+        showSetupMessage(tvx.console.screen, tvx.environment.folder);
         return StartOutcome::setupMissing;
     }
     tvx.state.adapterCode = adapter;

@@ -22,7 +22,7 @@ void storeField(Tvx& tvx, const FormServices& services) {
     if (tvx.state.designReady == 1) analyseAfterChange(tvx, services);
 }
 
-PhaseEnd phaseAfterCommand(const Tvx& tvx, CommandResult result) {
+PhaseEnd phaseAfterCommand(const ProgramState& state, CommandResult result) {
     switch (result) {
         case CommandResult::restart:
             return PhaseEnd::restart;
@@ -33,7 +33,7 @@ PhaseEnd phaseAfterCommand(const Tvx& tvx, CommandResult result) {
         default:
             break;
     }
-    return tvx.state.designReady == 1 ? PhaseEnd::editMode : PhaseEnd::firstPass;
+    return state.designReady == 1 ? PhaseEnd::editMode : PhaseEnd::firstPass;
 }
 
 }  // namespace tvx

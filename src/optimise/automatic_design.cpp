@@ -9,13 +9,13 @@ namespace tvx {
 
 namespace {
 
-DirectorFactors factorsOf(const Tvx& tvx) {
-    return {tvx.state.autoSpacingFactor, tvx.state.autoLengthFactor};
+DirectorFactors factorsOf(const ProgramState& state) {
+    return {state.autoSpacingFactor, state.autoLengthFactor};
 }
 
-void keepFactors(Tvx& tvx, const DirectorFactors& factors) {
-    tvx.state.autoSpacingFactor = factors.spacing;
-    tvx.state.autoLengthFactor = factors.length;
+void keepFactors(ProgramState& state, const DirectorFactors& factors) {
+    state.autoSpacingFactor = factors.spacing;
+    state.autoLengthFactor = factors.length;
 }
 
 }  // namespace
@@ -28,26 +28,26 @@ void setAutoFactors(Tvx& tvx) {
     const bool tableM = tvx.commands.autoDesignChoice == "M" || tvx.state.dimensionsGiven != 0;
     const int elements = nearestInt(tvx.design.elementCount);
     if (const auto table = autoFactorTable(elements, tableM, tvx.state.pi))
-        keepFactors(tvx, *table);
+        keepFactors(tvx.state, *table);
 }
 
 void fillDirectors(Tvx& tvx) {
-    DirectorFactors factors = factorsOf(tvx);
+    DirectorFactors factors = factorsOf(tvx.state);
     const FillRule rule =
         fillRuleFor(tvx.state.designReady != 0, nearestInt(tvx.state.formColumn),
                     tvx.commands.autoDesignChoice, tvx.state.dimensionsGiven != 0);
     fillDirectors(tvx.design, factors, rule);
-    keepFactors(tvx, factors);
+    keepFactors(tvx.state, factors);
 }
 
 void computeDefaultDesign(Tvx& tvx) {
-    DirectorFactors factors = factorsOf(tvx);
+    DirectorFactors factors = factorsOf(tvx.state);
     DefaultDesignChoice choice;
     choice.optionM = tvx.commands.autoDesignChoice == "M";
     choice.feet = tvx.state.unitsFeet != 0;
     choice.pi = tvx.state.pi;
     computeDefaultDesign(tvx.design, factors, choice);
-    keepFactors(tvx, factors);
+    keepFactors(tvx.state, factors);
 }
 
 }  // namespace tvx

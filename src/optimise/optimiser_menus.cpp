@@ -97,18 +97,18 @@ void chooseFrontToBackTarget(Tvx& tvx) {
     drawSeparators(tvx);
 }
 
-bool showLowRatioWarning(Tvx& tvx) {
-    clearForWarning(tvx);
-    TextScreen& screen = screenOf(tvx);
+bool showLowRatioWarning(Painter paint, Keyboard& keyboard) {
+    clearForWarning(paint);
+    TextScreen& screen = paint.screen;
     screen.beep();
-    printIn(tvx, tvx.colours.promptColor, 17, 59, "A PROBLEM!");
-    useColour(tvx, tvx.colours.titleColor);
+    printIn(paint, paint.colours.promptColor, 17, 59, "A PROBLEM!");
+    useColour(paint, paint.colours.titleColor);
     screen.printAt(19, 53, "The current FB ratio is ");
     screen.printAt(20, 53, "too low to optimize spac!");
     screen.printAt(21, 53, "Press <Enter> to adjust ");
     screen.printAt(22, 53, "lengths for a better FB. ");
-    printIn(tvx, tvx.colours.promptColor, 25, 59, " Esc: Cancel ");
-    return tvx.console.keyboard->waitKey() == keys::Enter;
+    printIn(paint, paint.colours.promptColor, 25, 59, " Esc: Cancel ");
+    return keyboard.waitKey() == keys::Enter;
 }
 
 }  // namespace tvx

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "program/tvx.h"
+#include "screen/painter.h"
 
 namespace tvx {
 
@@ -21,7 +22,7 @@ void chooseFrontToBackTarget(Tvx& tvx);
 
 // The warning of Spacings only when the ratio is below 15 dB; true when the user
 // pressed Enter to have the lengths adjusted first.
-bool showLowRatioWarning(Tvx& tvx);
+bool showLowRatioWarning(Painter paint, Keyboard& keyboard);
 
 // The bandwidth stage: its menu (Wide, Average, No changes) and the search.
 void chooseBandwidth(Tvx& tvx);

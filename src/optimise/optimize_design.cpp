@@ -15,8 +15,8 @@ namespace tvx {
 
 namespace {
 
-bool aborted(const Tvx& tvx) {
-    return tvx.run.lastKey == keys::Esc;
+bool aborted(const RunFlags& run) {
+    return run.lastKey == keys::Esc;
 }
 
 void refitTaper(Tvx& tvx) {
@@ -40,9 +40,9 @@ void prepareRun(Tvx& tvx) {
 void lengthsOnly(Tvx& tvx) {
     chooseFrontToBackTarget(tvx);
     drawSeparators(tvx);
-    if (aborted(tvx)) return;
+    if (aborted(tvx.run)) return;
     optimizeLengths(tvx);
-    if (aborted(tvx)) resonateFedElement(tvx);
+    if (aborted(tvx.run)) resonateFedElement(tvx);
 }
 
 // Spacings only (steps 11 and 12).
@@ -50,11 +50,11 @@ void spacingsOnly(Tvx& tvx) {
     OptimiserState& opt = tvx.optimiser;
     chooseFrontToBackTarget(tvx);
     clearMessageBox(tvx);
-    if (aborted(tvx)) return;
+    if (aborted(tvx.run)) return;
     // A refused impedance check does not stop the spacings: they aim at 30 dB.
     if (opt.selectedTarget == 0) opt.selectedTarget = 30;
     if (tvx.results.frontToBack < 15) {
-        if (!showLowRatioWarning(tvx)) return;
+        if (!showLowRatioWarning(tvx, *tvx.console.keyboard)) return;
         clearMessageBox(tvx);
         tvx.run.progressColumn = float(progressColumnFor(tvx.design.elementCount));
         showProgressRow(tvx);
@@ -63,7 +63,7 @@ void spacingsOnly(Tvx& tvx) {
     clearMessageBox(tvx);
     opt.frontToBackTarget = opt.selectedTarget;
     optimizeSpacings(tvx);
-    if (aborted(tvx)) resonateFedElement(tvx);
+    if (aborted(tvx.run)) resonateFedElement(tvx);
 }
 
 // Best gain/pattern: spacings, lengths, then the bandwidth stage.
@@ -72,13 +72,13 @@ void bestGainPattern(Tvx& tvx) {
     if (tvx.optimiser.selectedTarget == 0) return;
     drawSeparators(tvx);
     optimizeSpacings(tvx);
-    if (aborted(tvx)) {
+    if (aborted(tvx.run)) {
         resonateFedElement(tvx);
         return;
     }
     refitTaper(tvx);
     optimizeLengths(tvx);
-    if (aborted(tvx)) {
+    if (aborted(tvx.run)) {
         resonateFedElement(tvx);
         return;
     }

@@ -45,8 +45,8 @@ struct Spacing {
     float guard;
 };
 
-Spacing spacingOf(Tvx& tvx, int element) {
-    return {tvx.design.directorSpacing[element - 1], 0.25f * tvx.design.elementLength[element - 1]};
+Spacing spacingOf(Design& design, int element) {
+    return {design.directorSpacing[element - 1], 0.25f * design.elementLength[element - 1]};
 }
 
 Loop afterFirstTrial(SpacingSearch& s, Spacing sp) {
@@ -99,7 +99,7 @@ bool stepSpacing(SpacingSearch& s, int element) {
     s.gain0 = s.gain();
     if (s.gain0 > s.bestGain) s.bestGain = s.gain0;
     if (s.ratio0 > s.bestRatio) s.bestRatio = s.ratio0;
-    const Spacing sp = spacingOf(tvx, element);
+    const Spacing sp = spacingOf(tvx.design, element);
     stepValue(tvx, sp.value, s.flag && s.ratio() > 12 ? s.step() : -s.step());
     if (abortRequested(tvx)) return false;
     Loop loop = afterFirstTrial(s, sp);

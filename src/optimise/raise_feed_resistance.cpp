@@ -16,13 +16,13 @@ struct Reference {
     float resistance = 0;
 };
 
-Reference current(const Tvx& tvx) {
-    return {tvx.results.forwardGain, tvx.results.frontToBack, tvx.results.feedResistance};
+Reference current(const Results& results) {
+    return {results.forwardGain, results.frontToBack, results.feedResistance};
 }
 
 // Trials go on in one direction while they raise the resistance and cost gain.
-bool worthGoingOn(const Tvx& tvx, const Reference& before) {
-    return tvx.results.feedResistance > before.resistance && tvx.results.forwardGain < before.gain;
+bool worthGoingOn(const Results& results, const Reference& before) {
+    return results.feedResistance > before.resistance && results.forwardGain < before.gain;
 }
 
 enum class Direction { shorten, lengthen };
@@ -33,7 +33,7 @@ bool stepElement(Tvx& tvx, int element) {
     float& length = tvx.design.elementLength[element];
     const float step = tvx.optimiser.trialStep;
     tvx.run.progressElement = float(element);
-    Reference before = current(tvx);
+    Reference before = current(tvx.results);
     stepValue(tvx, length, -step);
     if (abortRequested(tvx)) return false;
     const Results& r = tvx.results;
@@ -42,11 +42,11 @@ bool stepElement(Tvx& tvx, int element) {
                               ? Direction::shorten
                               : Direction::lengthen;
     for (int count = 1;; ++count) {  // one counter for both loops of the element
-        before = current(tvx);
+        before = current(tvx.results);
         if (count > kStepsPerElement || r.feedResistance > kWantedResistance) return true;
         stepValue(tvx, length, direction == Direction::shorten ? -step : step);
         if (abortRequested(tvx)) return false;
-        if (worthGoingOn(tvx, before)) continue;
+        if (worthGoingOn(tvx.results, before)) continue;
         if (direction == Direction::lengthen) return true;
         direction = Direction::lengthen;
     }

@@ -17,21 +17,21 @@ namespace tvx {
 namespace {
 
 // Step 1 and 2: the box and its question.
-void drawSectionBox(Tvx& tvx) {
-    const ColourRoles& c = tvx.colours;
-    useColour(tvx, c.borderColor);
-    TextScreen& screen = screenOf(tvx);
+void drawSectionBox(Painter paint, const ProgramState& state) {
+    const ColourRoles& c = paint.colours;
+    useColour(paint, c.borderColor);
+    TextScreen& screen = paint.screen;
     screen.printAt(6, 20, "┌" + repeated("─", 40) + "┐");
     for (int row = 7; row <= 17; ++row)
         screen.printAt(row, 20, "│" + std::string(40, ' ') + "│");
     screen.printAt(18, 20, "└" + repeated("─", 40) + "┘");
-    const std::string& name = tvx.state.fileName;
-    if (!name.empty()) printIn(tvx, c.dimColor, 6, 57 - int(name.size()), " " + name + " ");
-    printIn(tvx, c.promptColor, 6, 23, " Enter: Ok ");
-    printIn(tvx, c.promptColor, 18, 46, " Esc: Cancel ");
-    printIn(tvx, c.titleColor, 9, 27, "Enter how many tapered ");
-    printIn(tvx, c.titleColor, 10, 27, "sections in each 1/2 Element ");
-    printIn(tvx, c.textColor, 11, 37, "2 to 5");
+    const std::string& name = state.fileName;
+    if (!name.empty()) printIn(paint, c.dimColor, 6, 57 - int(name.size()), " " + name + " ");
+    printIn(paint, c.promptColor, 6, 23, " Enter: Ok ");
+    printIn(paint, c.promptColor, 18, 46, " Esc: Cancel ");
+    printIn(paint, c.titleColor, 9, 27, "Enter how many tapered ");
+    printIn(paint, c.titleColor, 10, 27, "sections in each 1/2 Element ");
+    printIn(paint, c.textColor, 11, 37, "2 to 5");
 }
 
 // Steps 3 and 4: the count, asked until the rule takes it; nothing after Esc.
@@ -51,7 +51,7 @@ std::optional<int> askSectionCount(Tvx& tvx) {
 }  // namespace
 
 bool askTaperSections(Tvx& tvx) {
-    drawSectionBox(tvx);
+    drawSectionBox(tvx, tvx.state);
     const std::optional<int> sections = askSectionCount(tvx);
     if (!sections) return false;
     Design& design = tvx.design;

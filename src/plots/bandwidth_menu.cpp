@@ -16,17 +16,17 @@ namespace tvx {
 
 namespace {
 
-void showProgressLine(Tvx& tvx) {
-    clearBottomLine(tvx);
-    drawSeparators(tvx);
-    printIn(tvx, tvx.colours.textColor, 16, 63, "0 ");
-    printIn(tvx, tvx.colours.titleColor, 16, 65, "% done");
+void showProgressLine(Painter paint) {
+    clearBottomLine(paint);
+    drawSeparators(paint);
+    printIn(paint, paint.colours.textColor, 16, 63, "0 ");
+    printIn(paint, paint.colours.titleColor, 16, 65, "% done");
 }
 
 // The share done after sample i, with its last digit in column 63.
-void showProgress(Tvx& tvx, int i) {
+void showProgress(Painter paint, int i) {
     const std::string percent = std::to_string(i / 2 * 10);
-    printIn(tvx, tvx.colours.textColor, 16, 60, std::string(4 - percent.size(), ' ') + percent);
+    printIn(paint, paint.colours.textColor, 16, 60, std::string(4 - percent.size(), ' ') + percent);
 }
 
 // The sample's figures in the results box, as an analysis at its frequency shows them.
@@ -58,7 +58,7 @@ void showBandwidthMenu(Tvx& tvx) {
     computeBandwidthTables(tvx);
     float sweepPlane = 0;  // the pattern sweep's plane while the menu is open
     for (bool redraw = true;;) {
-        if (redraw) showBandwidthTable(tvx);
+        if (redraw) showBandwidthTable(tvx, tvx.sweep);
         redraw = true;
         const std::string key = readMenuKey(*tvx.console.keyboard, true);
         if (key == keys::Esc) break;

@@ -31,8 +31,8 @@ void drawGraph(Tvx& tvx, Framebuffer& fb, int code) {
     display.flush();
 }
 
-void stepGraphColour(Tvx& tvx) {
-    float& colour = tvx.state.graphColor;
+void stepGraphColour(ProgramState& state) {
+    float& colour = state.graphColor;
     colour = colour + 1;
     if (colour > 15) colour = 9;
 }
@@ -60,7 +60,7 @@ void plotBandwidth(Tvx& tvx) {
         if (key == keys::Tab) {
             fb.printText(1, 37, std::string(11, ' '));
             fb.printText(1, 60, std::string(10, ' '));
-            stepGraphColour(tvx);
+            stepGraphColour(tvx.state);
             drawGraph(tvx, fb, code);
             continue;
         }

@@ -15,18 +15,18 @@ std::string valueField(double value) {
     return fitField(formatNumber("###.###", value), 7) + "    ";
 }
 
-void drawMenuLine(Tvx& tvx) {
-    printIn(tvx, tvx.colours.borderColor, 25, 1, "└" + repeated("─", 78) + "┘");
-    printIn(tvx, tvx.colours.promptColor, 25, 6, " P: Print ");
-    printIn(tvx, tvx.colours.promptColor, 25, 25, " G: Graph ");
-    printIn(tvx, tvx.colours.promptColor, 25, 44, " B: BW Plot ");
-    printIn(tvx, tvx.colours.promptColor, 25, 65, " Esc: Exit ");
+void drawMenuLine(Painter paint) {
+    printIn(paint, paint.colours.borderColor, 25, 1, "└" + repeated("─", 78) + "┘");
+    printIn(paint, paint.colours.promptColor, 25, 6, " P: Print ");
+    printIn(paint, paint.colours.promptColor, 25, 25, " G: Graph ");
+    printIn(paint, paint.colours.promptColor, 25, 44, " B: BW Plot ");
+    printIn(paint, paint.colours.promptColor, 25, 65, " Esc: Exit ");
 }
 
-void drawHeading(Tvx& tvx) {
-    printIn(tvx, tvx.colours.textColor, 2, 9,
+void drawHeading(Painter paint) {
+    printIn(paint, paint.colours.textColor, 2, 9,
             "Freq.(MHz)  Gain(dBi)  F/B(dB)   Input res. & react.(Ω)   VSWR");
-    printIn(tvx, tvx.colours.borderColor, 3, 9, std::string(64, '-'));
+    printIn(paint, paint.colours.borderColor, 3, 9, std::string(64, '-'));
 }
 
 // One sample's line from column 9. A sample the analysis could not take shows its
@@ -51,14 +51,14 @@ std::string vswrText(float vswr) {
     return formatNumber("###.##", vswr);
 }
 
-void showBandwidthTable(Tvx& tvx) {
-    const ResonanceReference reference = computeTableVswr(tvx.sweep);
-    drawMainFrame(tvx);
-    drawMenuLine(tvx);
-    drawHeading(tvx);
-    useColour(tvx, tvx.colours.dataColor);
+void showBandwidthTable(Painter paint, SweepTables& sweep) {
+    const ResonanceReference reference = computeTableVswr(sweep);
+    drawMainFrame(paint);
+    drawMenuLine(paint);
+    drawHeading(paint);
+    useColour(paint, paint.colours.dataColor);
     for (int i = 1; i <= kBandwidthSamples; ++i)
-        screenOf(tvx).printAt(i + 3, 9, sampleLine(tvx.sweep, i, !reference.found));
+        paint.screen.printAt(i + 3, 9, sampleLine(sweep, i, !reference.found));
 }
 
 }  // namespace tvx

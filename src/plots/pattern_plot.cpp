@@ -102,7 +102,7 @@ bool isScaleKey(const std::string& key) {
 void runPlotKeys(Tvx& tvx, float& plane, const PlotFigures& figures) {
     const PatternProfile& profile = patternProfile(tvx.state.adapterCode);
     GraphicsDisplay& display = *tvx.console.graphics;
-    PatternScale scale = patternScaleOf(tvx);
+    PatternScale scale = patternScaleOf(tvx.plot);
     bool redraw = true;
     while (true) {
         const auto shownPlane = plane != 0 ? PatternPlane::elevation : PatternPlane::azimuth;
@@ -152,7 +152,7 @@ void drawSweepSample(Tvx& tvx, PatternPlane plane, const PatternTables& tables, 
                      bool first) {
     const PatternProfile& profile = patternProfile(tvx.state.adapterCode);
     GraphicsDisplay& display = *tvx.console.graphics;
-    const PatternScale scale = patternScaleOf(tvx);
+    const PatternScale scale = patternScaleOf(tvx.plot);
     PatternLabels labels = patternLabelsOf(tvx, tables, plane, scale);
     labels.sweepStartFrequency = tvx.sweep.sweepFrequency[1];
     // A sample after a graphics failure (the display went back to text) starts afresh.
@@ -199,8 +199,8 @@ PatternSource patternSourceOf(const Tvx& tvx) {
     return source;
 }
 
-PatternScale patternScaleOf(const Tvx& tvx) {
-    return tvx.plot.plotScaleText == " Linear" ? PatternScale::linear : PatternScale::log;
+PatternScale patternScaleOf(const PlotState& plot) {
+    return plot.plotScaleText == " Linear" ? PatternScale::linear : PatternScale::log;
 }
 
 PatternLabels patternLabelsOf(const Tvx& tvx, const PatternTables& tables, PatternPlane plane,

@@ -43,6 +43,6 @@ PatternSource patternSourceOf(const Tvx& tvx);
 PatternLabels patternLabelsOf(const Tvx& tvx, const PatternTables& tables, PatternPlane plane,
                               PatternScale scale);
 // The scale a plot starts with: linear for exactly " Linear".
-PatternScale patternScaleOf(const Tvx& tvx);
+PatternScale patternScaleOf(const PlotState& plot);
 
 }  // namespace tvx

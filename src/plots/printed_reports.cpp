@@ -19,11 +19,11 @@ struct Place {
 };
 
 // The printer failed: the report is over, the user is told and the program goes on.
-void showPrinterError(Tvx& tvx, Place error, Place hint) {
-    screenOf(tvx).beep();
-    printIn(tvx, tvx.colours.promptColor, error.row, error.column, "Printer Error");
-    printIn(tvx, tvx.colours.promptColor, hint.row, hint.column, "Any key continues");
-    tvx.console.keyboard->waitKey();
+void showPrinterError(Painter paint, Keyboard& keyboard, Place error, Place hint) {
+    paint.screen.beep();
+    printIn(paint, paint.colours.promptColor, error.row, error.column, "Printer Error");
+    printIn(paint, paint.colours.promptColor, hint.row, hint.column, "Any key continues");
+    keyboard.waitKey();
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void printDimensions(Tvx& tvx, const PrinterTarget& printer) {
     if (printReport(tvx, printer, dimensionsSheet(tvx.design, results, settings)))
         postReportNotice(tvx, printer);
     else
-        showPrinterError(tvx, {19, 59}, {20, 57});
+        showPrinterError(tvx, *tvx.console.keyboard, {19, 59}, {20, 57});
 }
 
 void printDimensions(Tvx& tvx) {
@@ -53,7 +53,7 @@ void printBandwidthChart(Tvx& tvx, const PrinterTarget& printer) {
     screenOf(tvx).clear();
     screenOf(tvx).printAt(15, 36, "PRINTING");
     if (!printReport(tvx, printer, bandwidthChart(tvx.sweep, tvx.state.fileName))) {
-        showPrinterError(tvx, {15, 34}, {16, 32});
+        showPrinterError(tvx, *tvx.console.keyboard, {15, 34}, {16, 32});
         return;
     }
     // Where the chart went, in the places of a printer error, until a key.

@@ -19,30 +19,30 @@ void toggle(float& flag) {
     flag = isOn(flag) ? 0.0f : 1.0f;
 }
 
-void drawFrame(Tvx& tvx) {
-    const ColourRoles& c = tvx.colours;
-    printIn(tvx, c.borderColor, 6, 20, "┌" + repeated("─", 40) + "┐");
+void drawFrame(Painter paint, const ProgramState& state) {
+    const ColourRoles& c = paint.colours;
+    printIn(paint, c.borderColor, 6, 20, "┌" + repeated("─", 40) + "┐");
     for (int row = 7; row <= 17; ++row)
-        printIn(tvx, c.borderColor, row, 20, "│" + std::string(40, ' ') + "│");
-    printIn(tvx, c.borderColor, 18, 20, "└" + repeated("─", 40) + "┘");
-    const std::string& name = tvx.state.fileName;
+        printIn(paint, c.borderColor, row, 20, "│" + std::string(40, ' ') + "│");
+    printIn(paint, c.borderColor, 18, 20, "└" + repeated("─", 40) + "┘");
+    const std::string& name = state.fileName;
     if (!name.empty()) {
         const int colour = c.backgroundColor == 7 ? 0 : 7;
-        printIn(tvx, colour, 6, 57 - static_cast<int>(name.size()), " " + name + " ");
+        printIn(paint, colour, 6, 57 - static_cast<int>(name.size()), " " + name + " ");
     }
-    printIn(tvx, c.promptColor, 6, 23, " Enter: Ok ");
-    printIn(tvx, c.promptColor, 18, 23, " Tab: Pause ");
-    printIn(tvx, c.promptColor, 18, 46, " Esc: Cancel ");
+    printIn(paint, c.promptColor, 6, 23, " Enter: Ok ");
+    printIn(paint, c.promptColor, 18, 23, " Tab: Pause ");
+    printIn(paint, c.promptColor, 18, 46, " Esc: Cancel ");
 }
 
-void drawPause(Tvx& tvx) {
-    printIn(tvx, tvx.colours.dataColor, 18, 35, isOn(tvx.plot.sweepPause) ? " On " : " Off ");
+void drawPause(Painter paint, const PlotState& plot) {
+    printIn(paint, paint.colours.dataColor, 18, 35, isOn(plot.sweepPause) ? " On " : " Off ");
 }
 
-void drawHeading(Tvx& tvx) {
-    printIn(tvx, tvx.colours.textColor, 8, 28, "SELECT BW ");
-    printIn(tvx, tvx.colours.dataColor, 8, 38, "P");
-    printIn(tvx, tvx.colours.textColor, 8, 39, "lot Parameters:");
+void drawHeading(Painter paint) {
+    printIn(paint, paint.colours.textColor, 8, 28, "SELECT BW ");
+    printIn(paint, paint.colours.dataColor, 8, 38, "P");
+    printIn(paint, paint.colours.textColor, 8, 39, "lot Parameters:");
 }
 
 // The options not chosen, in titleColor (their hot letters in dataColor).
@@ -92,7 +92,7 @@ void drawChosenOptions(Tvx& tvx, float plane) {
 void applyKey(Tvx& tvx, float& plane, const std::string& key) {
     if (key == keys::Tab) {
         toggle(tvx.plot.sweepPause);
-        drawPause(tvx);
+        drawPause(tvx, tvx.plot);
     } else if (key == "P") {
         toggle(plane);
     } else if (key == "L") {
@@ -105,8 +105,8 @@ void applyKey(Tvx& tvx, float& plane, const std::string& key) {
 }  // namespace
 
 std::string askPlotParameters(Tvx& tvx, float& plane) {
-    drawFrame(tvx);
-    drawPause(tvx);
+    drawFrame(tvx, tvx.state);
+    drawPause(tvx, tvx.plot);
     drawHeading(tvx);
     for (;;) {
         drawOtherOptions(tvx, plane);

@@ -21,7 +21,7 @@ QuitAnswer confirmQuit(Tvx& tvx) {
         if (key != "Y") continue;
         if (tvx.state.unsavedChanges == 0 || tvx.commands.warningDeclined != 0)
             return QuitAnswer::end;
-        if (!unsavedWarningWantsSave(tvx)) return QuitAnswer::end;
+        if (!unsavedWarningWantsSave(tvx, *tvx.console.keyboard)) return QuitAnswer::end;
         tvx.commands.saveRequested = 1;
         return QuitAnswer::saveFirst;
     }

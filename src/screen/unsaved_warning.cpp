@@ -6,10 +6,10 @@
 
 namespace tvx {
 
-bool unsavedWarningWantsSave(Tvx& tvx) {
-    screenOf(tvx).beep();
-    showUnsavedWarning(tvx);
-    return readMenuKey(*tvx.console.keyboard, false) == keys::F1;
+bool unsavedWarningWantsSave(Painter paint, Keyboard& keyboard) {
+    paint.screen.beep();
+    showUnsavedWarning(paint);
+    return readMenuKey(keyboard, false) == keys::F1;
 }
 
 }  // namespace tvx

@@ -456,7 +456,7 @@ TEST(TypedText, ColourIsBrighterThanTheHighlightByTheFirstRuleThatApplies) {
         tvx.colours.highlightForeColor = c.fore;
         tvx.colours.highlightBackColor = c.back;
         tvx.state.monochrome = c.monochrome;
-        const CellColours colours = typedTextColours(tvx);
+        const CellColours colours = typedTextColours(tvx.colours, tvx.state);
         EXPECT_EQ(colours.foreground, c.expectedFore) << c.fore << " on " << c.back;
         EXPECT_EQ(colours.background, c.expectedBack) << c.fore << " on " << c.back;
     }
