@@ -53,16 +53,16 @@ void viewResonance(Tvx& tvx, const PrinterTarget& printer) {
         if (key == keys::Esc) return;
         if (key == "P" || key == "p") {
             // Printer errors are ignored here; a report that went is reported on the form.
-            if (printReport(tvx, printer,
+            if (printReport(tvx.console.keyboard, printer,
                             resonanceReport(tvx.design, tvx.state.fileName, tvx.labels.lengthUnit)))
-                postReportNotice(tvx, printer);
+                postReportNotice(tvx.form, tvx.environment.folder, printer);
             return;
         }
     }
 }
 
 void viewResonance(Tvx& tvx) {
-    viewResonance(tvx, reportPrinter(tvx));
+    viewResonance(tvx, reportPrinter(tvx.environment.folder));
 }
 
 }  // namespace tvx

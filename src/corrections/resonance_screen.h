@@ -11,6 +11,6 @@ namespace tvx {
 // over: the list is only a convenience) and then leaves. The caller rebuilds the main
 // screen afterwards.
 void viewResonance(Tvx& tvx, const PrinterTarget& printer);
-void viewResonance(Tvx& tvx);  // printing to reportPrinter(tvx)
+void viewResonance(Tvx& tvx);  // printing to reportPrinter(tvx.environment.folder)
 
 }  // namespace tvx

@@ -61,9 +61,9 @@ std::string designFileText(const Design& design, bool unitsFeet) {
     return text;
 }
 
-bool writeDesignFile(const Tvx& tvx, const std::string& name) {
-    return replaceFileAtomically(tvx.environment.folder / (name + ".ANT"),
-                                 designFileText(tvx.design, tvx.state.unitsFeet != 0));
+bool writeDesignFile(const std::filesystem::path& folder, const std::string& name,
+                     const Design& design, bool unitsFeet) {
+    return replaceFileAtomically(folder / (name + ".ANT"), designFileText(design, unitsFeet));
 }
 
 }  // namespace tvx

@@ -20,9 +20,10 @@ namespace tvx {
 // metric; a design in feet is converted to metric on a copy.
 std::string designFileText(const Design& design, bool unitsFeet);
 
-// Writes the program's design as name + ".ANT" into the working folder, replacing an old
-// file only once the new one is complete. False when it could not be written.
-bool writeDesignFile(const Tvx& tvx, const std::string& name);
+// Writes the design as name + ".ANT" into the folder, replacing an old file only once
+// the new one is complete. False when it could not be written.
+bool writeDesignFile(const std::filesystem::path& folder, const std::string& name,
+                     const Design& design, bool unitsFeet);
 
 enum class DesignFileRead {
     loaded,      // the design came from the file
@@ -31,14 +32,24 @@ enum class DesignFileRead {
     badValue,    // a value no design may hold (design_values.h): nothing changed
 };
 
-// Reads the text of a design file into the design. A file that goes wrong before the
+// Reads the text of a design file into the design, in the units the program holds
+// (unitsFeet). A file that goes wrong before the
 // reflector spacing keeps what was read so far and reports `incomplete`; from the
 // reflector spacing on, a missing or unreadable item is 0 (or, for the boom lines,
 // keeps its value). A tapered design gets its equivalent elements rebuilt from its
 // taper sections (and the compensation's pi). A file holding a value no design may
 // hold, as stored or as rebuilt, changes nothing and reports `badValue`, naming the
 // value in `*fault` when that is given. No text, however malformed, writes outside the
-// records.
-DesignFileRead readDesignFile(Tvx& tvx, std::string_view text, std::string* fault = nullptr);
+// design.
+DesignFileRead readDesignFile(Design& design, bool unitsFeet, std::string_view text,
+                              std::string* fault = nullptr);
+
+// What a design read (loaded or empty) changes beside the design: a loaded tapered
+// design sets the compensation's pi, and the results, the pattern reference, the form's
+// diameter element and the entry mode start afresh. Other outcomes change nothing.
+void settleDesignRead(ProgramState& state, AnalysisArrays& analysis, const Design& design,
+                      DesignFileRead outcome);
+// readDesignFile into the program's design, then settleDesignRead.
+DesignFileRead loadDesignText(Tvx& tvx, std::string_view text, std::string* fault = nullptr);
 
 }  // namespace tvx

@@ -173,11 +173,12 @@ void deriveCompensationState(Design& d) {
 
 }  // namespace
 
-DesignFileRead readDesignFile(Tvx& tvx, std::string_view text, std::string* fault) {
+DesignFileRead readDesignFile(Design& design, bool unitsFeet, std::string_view text,
+                              std::string* fault) {
     ItemReader in(text);
     // Read into a copy: a file that goes wrong early leaves the design as it was rather
     // than half metric values in a feet design.
-    Design d = tvx.design;
+    Design d = design;
     clearForLoading(d);
     DesignFileRead outcome = DesignFileRead::empty;
     if (!in.atEnd()) {
@@ -190,20 +191,32 @@ DesignFileRead readDesignFile(Tvx& tvx, std::string_view text, std::string* faul
         outcome = DesignFileRead::loaded;
     }
     deriveCompensationState(d);
-    const bool feet = tvx.state.unitsFeet != 0;
     if (outcome == DesignFileRead::loaded) {
-        if (feet) convertToFeet(d);
-        if (auto bad = rebuildTaper(d, feet)) {
+        if (unitsFeet) convertToFeet(d);
+        if (auto bad = rebuildTaper(d, unitsFeet)) {
             if (fault) *fault = std::move(*bad);
             return DesignFileRead::badValue;
         }
-        if (d.compensationState > 1) tvx.state.pi = kTaperPi;  // the compensation's own
     }
-    tvx.design = std::move(d);
-    tvx.analysis.lastFrontDistance[1] = 0;
-    tvx.state.resultsCurrent = false;
-    tvx.state.diameterElement = 1;
-    tvx.state.modeCode.assign(1, 'M');  // (assign: dodges a false -Wrestrict of GCC 12)
+    design = std::move(d);
+    return outcome;
+}
+
+void settleDesignRead(ProgramState& state, AnalysisArrays& analysis, const Design& design,
+                      DesignFileRead outcome) {
+    if (outcome != DesignFileRead::loaded && outcome != DesignFileRead::empty) return;
+    if (outcome == DesignFileRead::loaded && design.compensationState > 1)
+        state.pi = kTaperPi;  // the compensation's own
+    analysis.lastFrontDistance[1] = 0;
+    state.resultsCurrent = false;
+    state.diameterElement = 1;
+    state.modeCode.assign(1, 'M');  // (assign: dodges a false -Wrestrict of GCC 12)
+}
+
+DesignFileRead loadDesignText(Tvx& tvx, std::string_view text, std::string* fault) {
+    const DesignFileRead outcome =
+        readDesignFile(tvx.design, tvx.state.unitsFeet != 0, text, fault);
+    settleDesignRead(tvx.state, tvx.analysis, tvx.design, outcome);
     return outcome;
 }
 

@@ -12,9 +12,11 @@ LoadResult loadDesignFile(Tvx& tvx, const std::string& name) {
     const auto text = readTextFile(*path, kMaxDesignFileBytes);
     if (!text) return LoadResult::notADesign;
     // Read into a copy, so that a file that is not a design changes nothing at all.
-    Tvx loaded = tvx;
-    if (readDesignFile(loaded, *text) != DesignFileRead::loaded) return LoadResult::notADesign;
-    tvx = std::move(loaded);
+    Design design = tvx.design;
+    if (readDesignFile(design, tvx.state.unitsFeet != 0, *text) != DesignFileRead::loaded)
+        return LoadResult::notADesign;
+    tvx.design = std::move(design);
+    settleDesignRead(tvx.state, tvx.analysis, tvx.design, DesignFileRead::loaded);
     tvx.state.fileName = name;
     tvx.state.unsavedChanges = 0;
     tvx.commands.taperedEntry = 0;

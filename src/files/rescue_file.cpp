@@ -11,14 +11,15 @@
 
 namespace tvx {
 
-bool designNeedsRescue(const Tvx& tvx) {
-    const ProgramState& st = tvx.state;
-    if (st.designReady == 0) return tvx.design.frequency != 0;
+bool designNeedsRescue(const ProgramState& st, const Design& design) {
+    if (st.designReady == 0) return design.frequency != 0;
     return st.unsavedChanges != 0 || st.fileName.empty();
 }
 
 bool rescueDesign(const Tvx& tvx) {
-    return designNeedsRescue(tvx) && writeDesignFile(tvx, kRescueName);
+    return designNeedsRescue(tvx.state, tvx.design) &&
+           writeDesignFile(tvx.environment.folder, kRescueName, tvx.design,
+                           tvx.state.unitsFeet != 0);
 }
 
 bool rescuedDesignWaits(const std::filesystem::path& folder) {
@@ -31,8 +32,8 @@ namespace {
 bool holdsWholeDesign(const std::filesystem::path& file) {
     const auto text = readTextFile(file, kMaxDesignFileBytes);
     if (!text) return false;
-    Tvx probe;
-    return readDesignFile(probe, *text) == DesignFileRead::loaded;
+    Design probe;
+    return readDesignFile(probe, false, *text) == DesignFileRead::loaded;
 }
 
 std::filesystem::file_time_type modified(const std::filesystem::path& file) {

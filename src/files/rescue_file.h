@@ -15,7 +15,7 @@ inline constexpr const char* kRescueName = "RESCUE";
 // changes or was never saved, or a first pass under way once its frequency is typed.
 // A partial design is written with the values not yet typed as 0, as the form holds
 // them; it loads like any design, and the form shows what it has so far.
-bool designNeedsRescue(const Tvx& tvx);
+bool designNeedsRescue(const ProgramState& state, const Design& design);
 
 // Writes the design to RESCUE.ANT in the working folder (replacing an older one, all or
 // nothing) when it needs rescue. True when a file was written.

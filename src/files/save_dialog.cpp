@@ -102,7 +102,8 @@ bool confirmNewFile(Painter paint, Keyboard& keyboard, const std::string& name) 
 // once the new file is complete.
 bool writeUnder(Tvx& tvx, const std::string& name) {
     const auto existing = findDesignFile(tvx.environment.folder, name);
-    if (!writeDesignFile(tvx, name)) return false;
+    if (!writeDesignFile(tvx.environment.folder, name, tvx.design, tvx.state.unitsFeet != 0))
+        return false;
     if (existing && existing->filename() != ant(name)) {
         std::error_code ignored;
         std::filesystem::remove(*existing, ignored);

@@ -79,7 +79,7 @@ std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& er
     // Named as loading names it, for the plots' "FILE: " label.
     tvx->state.fileName = upperCase(file->stem().string());
     std::string fault;
-    switch (readDesignFile(*tvx, *text, &fault)) {
+    switch (loadDesignText(*tvx, *text, &fault)) {
         case DesignFileRead::empty:
             return fail("not a design file: it is empty");
         case DesignFileRead::incomplete:

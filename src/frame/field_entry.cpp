@@ -218,11 +218,11 @@ FieldOutcome enterField(Tvx& tvx, const FormServices& services) {
     FormState& form = tvx.form;
     openField(tvx);
     for (;;) {
-        showPostedNotice(tvx);
+        showPostedNotice(tvx, tvx.form);
         const bool forced = tvx.commands.forcedEnter != 0;
         const std::string key = readKey(tvx);
         if (key.empty()) continue;
-        if (!forced) dismissNotice(tvx);  // a command's own Enter is not the user's key
+        if (!forced) dismissNotice(tvx, tvx.form);  // a command's own Enter is not the user's key
         if ((form.fieldValue < form.fieldMin && form.typedCount > 3) ||
             (key == keys::Backspace && form.fieldValue > form.fieldMax))
             discardEntry(tvx);

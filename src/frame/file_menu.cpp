@@ -85,7 +85,7 @@ Step save(Tvx& tvx) {
     drawMenuBottomLine(tvx);
     switch (saveDialog(tvx)) {
         case SaveOutcome::saved:
-            postNotice(tvx, {"Saved " + tvx.state.fileName + ".ANT"});
+            postNotice(tvx.form, {"Saved " + tvx.state.fileName + ".ANT"});
             return leave(restoreAfterEsc(tvx));
         case SaveOutcome::quit:
             return leave(CommandResult::quit);

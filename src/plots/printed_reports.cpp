@@ -38,27 +38,28 @@ void printDimensions(Tvx& tvx, const PrinterTarget& printer) {
     // Results left by an analysis of another design are not this design's.
     const std::optional<Results> results =
         tvx.state.resultsCurrent ? std::optional<Results>(tvx.results) : std::nullopt;
-    if (printReport(tvx, printer, dimensionsSheet(tvx.design, results, settings)))
-        postReportNotice(tvx, printer);
+    if (printReport(tvx.console.keyboard, printer, dimensionsSheet(tvx.design, results, settings)))
+        postReportNotice(tvx.form, tvx.environment.folder, printer);
     else
         showPrinterError(tvx, *tvx.console.keyboard, {19, 59}, {20, 57});
 }
 
 void printDimensions(Tvx& tvx) {
-    printDimensions(tvx, reportPrinter(tvx));
+    printDimensions(tvx, reportPrinter(tvx.environment.folder));
 }
 
 void printBandwidthChart(Tvx& tvx, const PrinterTarget& printer) {
     useColour(tvx, tvx.colours.textColor);
     screenOf(tvx).clear();
     screenOf(tvx).printAt(15, 36, "PRINTING");
-    if (!printReport(tvx, printer, bandwidthChart(tvx.sweep, tvx.state.fileName))) {
+    if (!printReport(tvx.console.keyboard, printer,
+                     bandwidthChart(tvx.sweep, tvx.state.fileName))) {
         showPrinterError(tvx, *tvx.console.keyboard, {15, 34}, {16, 32});
         return;
     }
     // Where the chart went, in the places of a printer error, until a key.
     screenOf(tvx).printAt(15, 36, "        ");
-    std::string where = reportDestination(tvx, printer, 0).front();
+    std::string where = reportDestination(tvx.environment.folder, printer, 0).front();
     if (where.size() > 76) where = where.substr(0, 73) + "...";
     printIn(tvx, tvx.colours.promptColor, 15, 41 - static_cast<int>(where.size()) / 2, where);
     printIn(tvx, tvx.colours.promptColor, 16, 32, "Any key continues");
@@ -66,7 +67,7 @@ void printBandwidthChart(Tvx& tvx, const PrinterTarget& printer) {
 }
 
 void printBandwidthChart(Tvx& tvx) {
-    printBandwidthChart(tvx, reportPrinter(tvx));
+    printBandwidthChart(tvx, reportPrinter(tvx.environment.folder));
 }
 
 }  // namespace tvx

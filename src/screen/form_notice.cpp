@@ -16,34 +16,32 @@ constexpr int kColumn = 53;
 
 }  // namespace
 
-void postNotice(Tvx& tvx, std::vector<std::string> lines) {
+void postNotice(FormState& form, std::vector<std::string> lines) {
     if (lines.size() > kMaxLines) lines.resize(kMaxLines);
-    tvx.form.notice = std::move(lines);
-    tvx.form.noticeDrawn = false;
+    form.notice = std::move(lines);
+    form.noticeDrawn = false;
 }
 
-void showPostedNotice(Tvx& tvx) {
-    FormState& form = tvx.form;
-    if (form.notice.empty() || form.noticeDrawn || tvx.console.screen == nullptr) return;
-    TextScreen& screen = screenOf(tvx);
+void showPostedNotice(Painter paint, FormState& form) {
+    if (form.notice.empty() || form.noticeDrawn) return;
+    TextScreen& screen = paint.screen;
     const int row = screen.cursorRow();
     const int column = screen.cursorColumn();
     for (std::size_t i = 0; i < form.notice.size(); ++i)
-        printIn(tvx, i == 0 ? tvx.colours.titleColor : tvx.colours.dataColor, kFirstRow + int(i),
-                kColumn, form.notice[i]);
+        printIn(paint, i == 0 ? paint.colours.titleColor : paint.colours.dataColor,
+                kFirstRow + int(i), kColumn, form.notice[i]);
     screen.locate(row, column);  // the cursor stays in the open field
     form.noticeDrawn = true;
 }
 
-void dismissNotice(Tvx& tvx) {
-    FormState& form = tvx.form;
-    if (form.noticeDrawn && tvx.console.screen) {
-        TextScreen& screen = screenOf(tvx);
+void dismissNotice(Painter paint, FormState& form) {
+    if (form.noticeDrawn) {
+        TextScreen& screen = paint.screen;
         const int row = screen.cursorRow();
         const int column = screen.cursorColumn();
         const auto lines = static_cast<int>(form.notice.size());
         for (int i = 0; i < lines; ++i)
-            printIn(tvx, tvx.colours.textColor, kFirstRow + i, 51, std::string(28, ' '));
+            printIn(paint, paint.colours.textColor, kFirstRow + i, 51, std::string(28, ' '));
         screen.locate(row, column);
     }
     form.notice.clear();

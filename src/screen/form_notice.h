@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "program/tvx.h"
+#include "program/form_state.h"
+#include "screen/painter.h"
 
 namespace tvx {
 
@@ -14,10 +15,10 @@ namespace tvx {
 inline constexpr int kNoticeWidth = 26;
 
 // Keeps the lines (at most four, each at most kNoticeWidth characters) for the form.
-void postNotice(Tvx& tvx, std::vector<std::string> lines);
+void postNotice(FormState& form, std::vector<std::string> lines);
 // Draws a posted notice that is not on the screen yet.
-void showPostedNotice(Tvx& tvx);
+void showPostedNotice(Painter paint, FormState& form);
 // A key reached the form: a notice on the screen goes.
-void dismissNotice(Tvx& tvx);
+void dismissNotice(Painter paint, FormState& form);
 
 }  // namespace tvx

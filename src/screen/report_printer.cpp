@@ -8,19 +8,19 @@
 
 namespace tvx {
 
-PrinterTarget reportPrinter(const Tvx& tvx) {
+PrinterTarget reportPrinter(const std::filesystem::path& folder) {
     PrinterTarget target = printerTargetFromEnvironment();
     if (!target.command && std::filesystem::path(target.where).is_relative())
-        target.where = (tvx.environment.folder / target.where).string();
+        target.where = (folder / target.where).string();
     return target;
 }
 
-std::vector<std::string> reportDestination(const Tvx& tvx, const PrinterTarget& target,
-                                           std::size_t width) {
+std::vector<std::string> reportDestination(const std::filesystem::path& folder,
+                                           const PrinterTarget& target, std::size_t width) {
     std::string name = target.where;
     if (!target.command) {
         const std::filesystem::path path(target.where);
-        if (path.parent_path() == tvx.environment.folder) name = path.filename().string();
+        if (path.parent_path() == folder) name = path.filename().string();
     }
     const std::string heading = target.command ? "Report sent to command" : "Report added to";
     if (width == 0) return {heading + " " + name};
@@ -33,16 +33,17 @@ std::vector<std::string> reportDestination(const Tvx& tvx, const PrinterTarget& 
     return lines;
 }
 
-void postReportNotice(Tvx& tvx, const PrinterTarget& target) {
-    postNotice(tvx, reportDestination(tvx, target, kNoticeWidth));
+void postReportNotice(FormState& form, const std::filesystem::path& folder,
+                      const PrinterTarget& target) {
+    postNotice(form, reportDestination(folder, target, kNoticeWidth));
 }
 
-bool printReport(Tvx& tvx, const PrinterTarget& target, const std::vector<std::string>& lines) {
+bool printReport(Keyboard* keyboard, const PrinterTarget& target,
+                 const std::vector<std::string>& lines) {
     PrintJob job(target);
     for (const std::string& line : lines)
         if (!job.printLine(line)) return false;
     // A printer command that hangs must not hold the program: Esc gives it up.
-    Keyboard* keyboard = tvx.console.keyboard;
     return job.endReport(
         [keyboard] { return keyboard != nullptr && keyboard->pendingKey() == keys::Esc; });
 }

@@ -36,7 +36,8 @@ TEST(TaperedDesignFile, AnalyzeGivesTheFormsResults) {
     compensatedDesign(run);
     test::TempFolder folder;
     run.tvx.environment.folder = folder.path();
-    ASSERT_TRUE(writeDesignFile(run.tvx, "TAPER"));
+    ASSERT_TRUE(writeDesignFile(run.tvx.environment.folder, "TAPER", run.tvx.design,
+                                run.tvx.state.unitsFeet != 0));
 
     std::string error;
     const auto loaded = loadAnalysedDesign((folder / "TAPER.ANT").string(), error);
@@ -57,7 +58,8 @@ TEST(TaperedDesignFile, LoadedInANewRunGivesTheSameResults) {
     compensatedDesign(run);
     DesignerRun next;
     run.tvx.environment.folder = next.folder.path();
-    ASSERT_TRUE(writeDesignFile(run.tvx, "TAPER"));
+    ASSERT_TRUE(writeDesignFile(run.tvx.environment.folder, "TAPER", run.tvx.design,
+                                run.tvx.state.unitsFeet != 0));
     next.press(keys::F1).type("G").type("TAPER").press(keys::Enter);
     EXPECT_FALSE(next.runForm());
     EXPECT_EQ(next.tvx.design.compensationState, 3);
@@ -70,7 +72,8 @@ TEST(TaperedDesignFile, FeetRunLoadsTheSameElements) {
     compensatedDesign(run);
     DesignerRun next(true);
     run.tvx.environment.folder = next.folder.path();
-    ASSERT_TRUE(writeDesignFile(run.tvx, "TAPER"));
+    ASSERT_TRUE(writeDesignFile(run.tvx.environment.folder, "TAPER", run.tvx.design,
+                                run.tvx.state.unitsFeet != 0));
     next.press(keys::F1).type("G").type("TAPER").press(keys::Enter);
     EXPECT_FALSE(next.runForm());
     for (int e = 1; e <= 3; ++e)
@@ -114,7 +117,7 @@ TEST(TaperedDesignFile, RebuiltElementsPassTheSameCheckAsStoredOnes) {
         Tvx tvx;
         tvx.state.unitsFeet = feet;
         std::string fault;
-        EXPECT_EQ(readDesignFile(tvx, tooLong, &fault), DesignFileRead::badValue) << feet;
+        EXPECT_EQ(loadDesignText(tvx, tooLong, &fault), DesignFileRead::badValue) << feet;
         EXPECT_NE(fault.find("reflector length 19"), std::string::npos) << fault;
         EXPECT_NE(fault.find("taper sections"), std::string::npos) << fault;
         EXPECT_EQ(tvx.design.frequency, 0) << feet;  // nothing loaded
@@ -128,16 +131,16 @@ TEST(TaperedDesignFile, RebuiltElementsPassTheSameCheckAsStoredOnes) {
     // A usable schedule loads rebuilt, with the compensation's pi, and its saved copy
     // loads the same elements.
     Tvx tvx;
-    ASSERT_EQ(readDesignFile(tvx, taperedFile("260", "270")), DesignFileRead::loaded);
+    ASSERT_EQ(loadDesignText(tvx, taperedFile("260", "270")), DesignFileRead::loaded);
     EXPECT_EQ(tvx.state.pi, kTaperPi);
     EXPECT_GT(tvx.design.lengthCorrection[1], 0);
     Tvx again;
-    ASSERT_EQ(readDesignFile(again, designFileText(tvx.design, false)), DesignFileRead::loaded);
+    ASSERT_EQ(loadDesignText(again, designFileText(tvx.design, false)), DesignFileRead::loaded);
     EXPECT_EQ(again.design.elementLength[1], tvx.design.elementLength[1]);
 
     // An untapered design keeps its stored lengths, and pi.
     Tvx boom;
-    ASSERT_EQ(readDesignFile(boom, kThreeElementFile), DesignFileRead::loaded);
+    ASSERT_EQ(loadDesignText(boom, kThreeElementFile), DesignFileRead::loaded);
     EXPECT_EQ(boom.design.elementLength[1], 10.5634f);
     EXPECT_EQ(boom.state.pi, 3.1415927f);
 }

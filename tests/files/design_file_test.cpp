@@ -91,7 +91,7 @@ TEST(DesignFile, TaperDataAreWrittenAndReadBackWithoutTheTrailingComma) {
     EXPECT_EQ(l[16], "60");
     EXPECT_EQ(l[21], "45.5");
     Tvx loaded;
-    ASSERT_EQ(readDesignFile(loaded, text), DesignFileRead::loaded);
+    ASSERT_EQ(loadDesignText(loaded, text), DesignFileRead::loaded);
     EXPECT_EQ(loaded.design.taperSectionCount, 2);
     EXPECT_EQ(loaded.design.taperDiameter[2], 19);
     EXPECT_EQ(loaded.design.taperSchedule[0][1], "60");
@@ -106,12 +106,13 @@ TEST(DesignFile, MetricRoundTripGivesTheSameDesign) {
     tvx.design = sample(3);
     tvx.design.boomCompensation = 0.01f;
     tvx.design.boomSize = 40;
-    ASSERT_TRUE(writeDesignFile(tvx, "YAGI"));
+    ASSERT_TRUE(
+        writeDesignFile(tvx.environment.folder, "YAGI", tvx.design, tvx.state.unitsFeet != 0));
     const std::string text = folder.read("YAGI.ANT");
     EXPECT_NE(text.find("\r\n"), std::string::npos);
     Tvx loaded;
     loaded.analysis.lastFrontDistance[1] = 5;
-    ASSERT_EQ(readDesignFile(loaded, text), DesignFileRead::loaded);
+    ASSERT_EQ(loadDesignText(loaded, text), DesignFileRead::loaded);
     const Design& a = tvx.design;
     const Design& b = loaded.design;
     EXPECT_EQ(b.frequency, a.frequency);
@@ -144,7 +145,7 @@ TEST(DesignFile, FeetRoundTripGoesThroughMetric) {
     EXPECT_EQ(lines(text)[2], " 24.5 ");  // metric in the file (within the factors)
     Tvx loaded;
     loaded.state.unitsFeet = 1;
-    ASSERT_EQ(readDesignFile(loaded, text), DesignFileRead::loaded);
+    ASSERT_EQ(loadDesignText(loaded, text), DesignFileRead::loaded);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_NEAR(loaded.design.elementLength[i], feet.elementLength[i],
                     2e-7 * feet.elementLength[i]);
@@ -158,7 +159,7 @@ TEST(DesignFile, FileEndingAfterTheReflectorSpacingIsAccepted) {
     tvx.design.plateWidth = 9;
     tvx.design.foldSeparation = 50;
     const char* text = "14.2\r\n0\r\n25\r\n25\r\n10.5\r\n10\r\n2.5\r\n";
-    ASSERT_EQ(readDesignFile(tvx, text), DesignFileRead::loaded);
+    ASSERT_EQ(loadDesignText(tvx, text), DesignFileRead::loaded);
     EXPECT_EQ(tvx.design.elementPosition[2], 2.5f);
     EXPECT_EQ(tvx.design.foldedDipole, 0);
     EXPECT_EQ(tvx.design.foldSeparation, 0);
@@ -171,7 +172,7 @@ TEST(DesignFile, EmptyFileKeepsTheDesignButClearsBoomAndTaper) {
     tvx.design.boomCompensation = 0.1f;
     tvx.design.taperSectionCount = 3;
     tvx.state.unitsFeet = 1;
-    ASSERT_EQ(readDesignFile(tvx, ""), DesignFileRead::empty);
+    ASSERT_EQ(loadDesignText(tvx, ""), DesignFileRead::empty);
     EXPECT_EQ(tvx.design.frequency, 14.15f);
     EXPECT_EQ(tvx.design.elementLength[1], sample(1).elementLength[1]);  // not converted
     EXPECT_EQ(tvx.design.boomCompensation, 0);
@@ -210,7 +211,7 @@ TEST(DesignFile, MalformedFilesNeverHarmTheRecords) {
         Tvx tvx;
         tvx.design = sample(1);
         const Design before = tvx.design;
-        EXPECT_EQ(readDesignFile(tvx, c.text), c.outcome) << c.name;
+        EXPECT_EQ(loadDesignText(tvx, c.text), c.outcome) << c.name;
         const Design& d = tvx.design;
         EXPECT_GE(d.directorCount, 0) << c.name;
         EXPECT_LE(d.directorCount, 15) << c.name;
@@ -288,7 +289,7 @@ TEST(DesignFile, ValuesNoDesignMayHoldAreRefusedAndNamed) {
             tvx.design = sample(1);
             const Design before = tvx.design;
             std::string fault;
-            const DesignFileRead outcome = readDesignFile(tvx, c.text, &fault);
+            const DesignFileRead outcome = loadDesignText(tvx, c.text, &fault);
             if (c.fault == nullptr) {
                 EXPECT_EQ(outcome, DesignFileRead::loaded) << c.name << ": " << fault;
                 EXPECT_EQ(designFileText(tvx.design, tvx.state.unitsFeet != 0).find("Inf"),
@@ -314,7 +315,7 @@ TEST(DesignFile, LengthsBeyondTheFeetRangeNeverReachTheDesign) {
         Tvx tvx;
         tvx.state.unitsFeet = 1;
         tvx.design = sample(0);
-        EXPECT_NE(readDesignFile(tvx, text), DesignFileRead::loaded) << text;
+        EXPECT_NE(loadDesignText(tvx, text), DesignFileRead::loaded) << text;
         EXPECT_EQ(designFileText(tvx.design, tvx.state.unitsFeet != 0).find("Inf"),
                   std::string::npos)
             << text;
@@ -323,7 +324,7 @@ TEST(DesignFile, LengthsBeyondTheFeetRangeNeverReachTheDesign) {
 
 TEST(DesignFile, LineEndsOfEitherKindAndCommasAreAccepted) {
     Tvx tvx;
-    ASSERT_EQ(readDesignFile(tvx, "  14.2 , x\n 0\r\n25\n2.5E+01\n10.5\n10\n2\n"),
+    ASSERT_EQ(loadDesignText(tvx, "  14.2 , x\n 0\r\n25\n2.5E+01\n10.5\n10\n2\n"),
               DesignFileRead::loaded);
     EXPECT_EQ(tvx.design.frequency, 14.2f);
     EXPECT_EQ(tvx.design.elementDiameter[2], 25);

@@ -69,14 +69,15 @@ TEST(CommandNotice, TellsWhereTheOutputWentUntilTheNextKey) {
 TEST(CommandNotice, LongPrinterPathsKeepTheirEnd) {
     DesignerRun run;
     const std::string path = (run.folder / std::string(90, 'x')).string() + "/REPORT.PRN";
-    const auto lines = reportDestination(run.tvx, {false, path}, 26);
+    const auto lines = reportDestination(run.tvx.environment.folder, {false, path}, 26);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "Report added to");
     EXPECT_EQ(lines[1].substr(0, 3), "...");
     EXPECT_EQ(lines[3].substr(lines[3].size() - 11), "/REPORT.PRN");
     for (const std::string& line : lines)
         EXPECT_LE(line.size(), 26u);
-    EXPECT_EQ(reportDestination(run.tvx, {false, (run.folder / "TVX.PRN").string()}, 26),
+    EXPECT_EQ(reportDestination(run.tvx.environment.folder,
+                                {false, (run.folder / "TVX.PRN").string()}, 26),
               (std::vector<std::string>{"Report added to", "TVX.PRN"}));
 }
 

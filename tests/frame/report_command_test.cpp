@@ -104,7 +104,8 @@ TEST(ReportCommand, TaperedBoomCompensatedFile) {
     ASSERT_EQ(run.tvx.design.compensationState, 3);
     ReportRun report;
     run.tvx.environment.folder = report.folder.path();
-    ASSERT_TRUE(writeDesignFile(run.tvx, "TAPER"));
+    ASSERT_TRUE(writeDesignFile(run.tvx.environment.folder, "TAPER", run.tvx.design,
+                                run.tvx.state.unitsFeet != 0));
     ASSERT_EQ(report.run({report.design("TAPER.ANT")}), 0) << report.out.str();
     const std::string text = report.out.str();
     for (const char* piece :

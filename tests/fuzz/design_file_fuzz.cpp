@@ -13,16 +13,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tvx;
-    auto tvx = std::make_unique<Tvx>();
+    auto design = std::make_unique<Design>();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string fault;
-    const DesignFileRead read = readDesignFile(*tvx, text, &fault);
+    const DesignFileRead read = readDesignFile(*design, false, text, &fault);
     if (read == DesignFileRead::loaded) {
-        fuzz::require(!designValueFault(tvx->design), "a loaded design holds only legal values");
+        fuzz::require(!designValueFault(*design), "a loaded design holds only legal values");
         // What was loaded writes out again and reads back as loaded.
-        const std::string again = designFileText(tvx->design, false);
-        auto copy = std::make_unique<Tvx>();
-        fuzz::require(readDesignFile(*copy, again) == DesignFileRead::loaded,
+        const std::string again = designFileText(*design, false);
+        auto copy = std::make_unique<Design>();
+        fuzz::require(readDesignFile(*copy, false, again) == DesignFileRead::loaded,
                       "a loaded design's own file loads");
     }
     if (read == DesignFileRead::badValue) fuzz::require(!fault.empty(), "a refused value is named");
