@@ -160,8 +160,8 @@ bool applyCompensation(Tvx& tvx, const Remembered& before) {
     return true;
 }
 
-void cancelCompensation(Tvx& tvx, const Remembered& before, bool lengthsReduced) {
-    Design& d = tvx.design;
+void cancelCompensation(Design& design, const Remembered& before, bool lengthsReduced) {
+    Design& d = design;
     d.boomCompensation = before.boomCompensation;
     d.plateLength = before.plateLength;
     d.plateWidth = before.plateWidth;
@@ -179,7 +179,7 @@ bool resultTable(Tvx& tvx, const Remembered& before, double size, bool lengthsRe
             screenOf(tvx).beep();
         }
         if (key == keys::Esc) {
-            cancelCompensation(tvx, before, lengthsReduced);
+            cancelCompensation(tvx.design, before, lengthsReduced);
             return false;
         }
     }

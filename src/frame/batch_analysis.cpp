@@ -32,9 +32,8 @@ std::optional<std::filesystem::path> designFileOf(const std::string& argument) {
     return findDesignFile(path.has_parent_path() ? path.parent_path() : ".", name);
 }
 
-std::string resultLine(const std::string& path, const Tvx& tvx, const Results& r,
+std::string resultLine(const std::string& path, const Design& d, const Results& r,
                        AnalysisModel model) {
-    const Design& d = tvx.design;
     const int n = static_cast<int>(d.elementCount);
     return "{\"file\":" + jsonString(path) + ",\"frequency\":" + jsonNumber(d.frequency) +
            ",\"elementCount\":" + std::to_string(n) +
@@ -49,9 +48,9 @@ std::string resultLine(const std::string& path, const Tvx& tvx, const Results& r
 }
 
 // The precise model's figures of the loaded (metric) design, or the cause it gives.
-std::optional<Results> preciseResults(const Tvx& tvx, std::string& cause) {
+std::optional<Results> preciseResults(const Design& design, std::string& cause) {
     precise::PreciseEngine engine;
-    const precise::Solution& s = engine.analyse(tvx.design, false);
+    const precise::Solution& s = engine.analyse(design, false);
     if (s.status != precise::Status::solved) {
         cause = "the precise model cannot solve the design: " + std::string(s.cause);
         return std::nullopt;
@@ -136,10 +135,10 @@ std::string analyseFileAsJson(const std::string& path, bool& analysed, AnalysisM
     const auto tvx = loadAnalysedDesign(path, error);
     analysed = tvx != nullptr;
     if (!analysed) return error;
-    if (model == AnalysisModel::designer) return resultLine(path, *tvx, tvx->results, model);
-    const auto results = preciseResults(*tvx, error);
+    if (model == AnalysisModel::designer) return resultLine(path, tvx->design, tvx->results, model);
+    const auto results = preciseResults(tvx->design, error);
     analysed = results.has_value();
-    return analysed ? resultLine(path, *tvx, *results, model) : errorLine(path, error);
+    return analysed ? resultLine(path, tvx->design, *results, model) : errorLine(path, error);
 }
 
 int analyseFiles(const std::vector<std::string>& paths, std::ostream& out, AnalysisModel model) {

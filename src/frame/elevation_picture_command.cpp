@@ -42,9 +42,9 @@ std::string stackText(const SiteRequest& site) {
 
 }  // namespace
 
-void solveSiteOrRefuse(const Tvx& tvx, const SiteRequest& site, SiteSolution& solution) {
+void solveSiteOrRefuse(const Design& design, const SiteRequest& site, SiteSolution& solution) {
     std::string cause;
-    if (solveSite(tvx, site, solution, cause)) return;
+    if (solveSite(design, site, solution, cause)) return;
     if (cause.empty()) throw PlotRefusal(preciseFailure("the design has no solution"));
     throw PlotRefusal(cause, kUsageStatus);
 }
@@ -52,7 +52,7 @@ void solveSiteOrRefuse(const Tvx& tvx, const SiteRequest& site, SiteSolution& so
 void drawElevationPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display) {
     const SiteRequest& site = switches.site;
     SiteSolution solution;
-    solveSiteOrRefuse(tvx, site, solution);
+    solveSiteOrRefuse(tvx.design, site, solution);
     const precise::LobeFigures& lobe = solution.figures->lobe;
     ElevationPlot plot;
     plot.gains = elevationGains(solution.analysis.solver(), kElevationSamples);

@@ -27,9 +27,9 @@ void showFactor(Painter paint, float factor) {
     paint.screen.printAt(20, 62, numberText(factor).substr(0, 5));
 }
 
-void drawFactorDialog(Tvx& tvx, FactorKind kind, float factor) {
-    showFactorPrompt(tvx, specOf(kind).promptName);
-    showFactor(tvx, factor);
+void drawFactorDialog(Painter paint, FactorKind kind, float factor) {
+    showFactorPrompt(paint, specOf(kind).promptName);
+    showFactor(paint, factor);
 }
 
 // One + or - press; the limits keep the factors where the generated directors stay

@@ -99,7 +99,7 @@ int sitePattern(const OneDesignRequest& request, const SiteRequest& site, std::o
                 std::ostream& err) {
     SiteSolution solution;
     std::string cause;
-    if (!solveSite(*request.tvx, site, solution, cause)) {
+    if (!solveSite(request.tvx->design, site, solution, cause)) {
         out << errorLine(request.file,
                          cause.empty() ? "the precise model cannot solve the design" : cause)
             << '\n';

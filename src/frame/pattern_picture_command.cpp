@@ -18,7 +18,7 @@ namespace {
 void drawSitePattern(Tvx& tvx, const PlotSwitches& switches, PatternPlane plane, PatternScale scale,
                      GraphicsDisplay& display) {
     SiteSolution solution;
-    solveSiteOrRefuse(tvx, switches.site, solution);
+    solveSiteOrRefuse(tvx.design, switches.site, solution);
     const precise::LobeFigures& lobe = solution.figures->lobe;
     const precise::Solver& solver = solution.analysis.solver();
     const bool over = switches.site.groundGiven;

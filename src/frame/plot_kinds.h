@@ -17,7 +17,7 @@ void drawPatternPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay&
 void drawElevationPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display);
 // The design solved where the switches' site options put it; a PlotRefusal when it
 // cannot be (status 2 for a height or spacing the design cannot take).
-void solveSiteOrRefuse(const Tvx& tvx, const SiteRequest& site, SiteSolution& solution);
+void solveSiteOrRefuse(const Design& design, const SiteRequest& site, SiteSolution& solution);
 // bandwidth_picture_command.cpp: the F6 bandwidth graph.
 void drawBandwidthPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display);
 // view_picture_command.cpp: the Options V antenna view.

@@ -130,9 +130,10 @@ std::string impedanceJson(precise::Complex z) {
 
 }  // namespace
 
-bool solveSite(const Tvx& tvx, const SiteRequest& r, SiteSolution& solution, std::string& cause) {
+bool solveSite(const Design& design, const SiteRequest& r, SiteSolution& solution,
+               std::string& cause) {
     precise::PreciseEngine engine;
-    if (engine.analyse(tvx.design, false).status != precise::Status::solved) return false;
+    if (engine.analyse(design, false).status != precise::Status::solved) return false;
     const precise::WireGeometry beam = engine.geometry();
     const double unit = r.feet ? kFoot : 1.0;
     precise::SiteAnalysis& site = solution.analysis;
@@ -197,7 +198,7 @@ int analyseSiteFiles(const std::vector<std::string>& files, const SiteRequest& r
         const auto tvx = loadAnalysedDesign(path, error);
         std::string cause;
         SiteSolution site;
-        if (!tvx || !solveSite(*tvx, request, site, cause)) {
+        if (!tvx || !solveSite(tvx->design, request, site, cause)) {
             out << errorLine(path, cause) << '\n';
             err << "tvx: " << path << ": " << cause << "\n";
             status = 2;

@@ -55,7 +55,7 @@ struct SiteSolution {
 // False when the design cannot be put there: `cause` then says why (a height or
 // spacing the design cannot take, status 2), or is empty when the precise model cannot
 // solve the design at all (the error line of --analyze, status 1).
-bool solveSite(const Tvx& tvx, const SiteRequest& request, SiteSolution& solution,
+bool solveSite(const Design& design, const SiteRequest& request, SiteSolution& solution,
                std::string& cause);
 
 // One JSON line per file: the precise model's figures of the design with the site's

@@ -18,9 +18,9 @@ namespace {
 
 constexpr float kStartColour = 10;
 
-void showFailure(Tvx& tvx) {
-    showGraphicsError(screenOf(tvx), *tvx.console.keyboard, tvx.colours.borderColor,
-                      tvx.colours.backgroundColor, tvx.console.graphics);
+void showFailure(const Console& console, const ColourRoles& colours) {
+    showGraphicsError(*console.screen, *console.keyboard, colours.borderColor,
+                      colours.backgroundColor, console.graphics);
 }
 
 void stepGraphColour(float& colour) {
@@ -36,7 +36,7 @@ bool present(Tvx& tvx) {
         display.flush();
         return true;
     } catch (const std::exception&) {
-        showFailure(tvx);
+        showFailure(tvx.console, tvx.colours);
         return false;
     }
 }
@@ -47,7 +47,7 @@ bool drawView(Tvx& tvx, Framebuffer& fb, const AntennaViewLayout& layout, const 
     drawAntennaView(fb, layout, antennaViewPanel(tvx), metric, nearestInt(tvx.state.graphColor));
     GraphicsDisplay& display = *tvx.console.graphics;
     if (display.fontMissing() && display.presenter().settings().mode != PresentMode::Symbols)
-        showFailure(tvx);
+        showFailure(tvx.console, tvx.colours);
     return present(tvx);
 }
 
@@ -92,7 +92,7 @@ Design metricDesign(const Tvx& tvx) {
 void showAntennaView(Tvx& tvx) {
     tvx.state.graphColor = kStartColour;
     if (tvx.console.graphics == nullptr) {
-        showFailure(tvx);
+        showFailure(tvx.console, tvx.colours);
         return;
     }
     GraphicsDisplay& display = *tvx.console.graphics;

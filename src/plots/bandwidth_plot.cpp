@@ -13,9 +13,9 @@ namespace tvx {
 
 namespace {
 
-void failure(Tvx& tvx) {
-    showGraphicsError(screenOf(tvx), *tvx.console.keyboard, tvx.colours.borderColor,
-                      tvx.colours.backgroundColor, tvx.console.graphics);
+void failure(const Console& console, const ColourRoles& colours) {
+    showGraphicsError(*console.screen, *console.keyboard, colours.borderColor,
+                      colours.backgroundColor, console.graphics);
 }
 
 // The whole graph over the present picture. A missing font is the one operation that
@@ -26,7 +26,7 @@ void drawGraph(Tvx& tvx, Framebuffer& fb, int code) {
     drawBandwidthGraph(fb, tvx.sweep, tvx.state.fileName, code,
                        static_cast<int>(tvx.state.graphColor));
     GraphicsDisplay& display = *tvx.console.graphics;
-    if (display.fontMissing()) failure(tvx);
+    if (display.fontMissing()) failure(tvx.console, tvx.colours);
     display.present();
     display.flush();
 }
@@ -46,7 +46,7 @@ void showKeyHints(Framebuffer& fb, int code) {
 
 void plotBandwidth(Tvx& tvx) {
     if (tvx.console.graphics == nullptr) {
-        failure(tvx);
+        failure(tvx.console, tvx.colours);
         return;
     }
     GraphicsDisplay& display = *tvx.console.graphics;

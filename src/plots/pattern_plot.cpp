@@ -36,9 +36,9 @@ PatternTables computeTables(Tvx& tvx, bool showProgress) {
     return tables;
 }
 
-void showFailure(Tvx& tvx) {
-    showGraphicsError(*tvx.console.screen, *tvx.console.keyboard, tvx.colours.borderColor,
-                      tvx.colours.backgroundColor, tvx.console.graphics);
+void showFailure(const Console& console, const ColourRoles& colours) {
+    showGraphicsError(*console.screen, *console.keyboard, colours.borderColor,
+                      colours.backgroundColor, console.graphics);
 }
 
 // A fresh graphics screen of the profile's mode. A display without the console font
@@ -48,7 +48,7 @@ Framebuffer& openPlotScreen(Tvx& tvx, const PatternProfile& profile) {
     GraphicsDisplay& display = *tvx.console.graphics;
     Framebuffer& fb = display.open(profile.mode);
     if (display.fontMissing() && display.presenter().settings().mode != PresentMode::Symbols) {
-        showFailure(tvx);
+        showFailure(tvx.console, tvx.colours);
         display.present();
     }
     return fb;
@@ -89,7 +89,7 @@ bool drawSinglePlot(Tvx& tvx, const PatternProfile& profile, const PlotFigures& 
         tvx.console.graphics->present();
         return true;
     } catch (const std::exception&) {
-        showFailure(tvx);
+        showFailure(tvx.console, tvx.colours);
         return false;
     }
 }
@@ -183,7 +183,7 @@ void sweepSample(Tvx& tvx, float plane) {
         drawSweepSample(tvx, plane != 0 ? PatternPlane::elevation : PatternPlane::azimuth, tables,
                         colour, first);
     } catch (const std::exception&) {
-        showFailure(tvx);
+        showFailure(tvx.console, tvx.colours);
     }
 }
 
