@@ -58,15 +58,14 @@ void drawHeading(Painter paint, const Words& w) {
 }
 
 // Step 3: the boom size. False on Esc.
-bool askBoomSize(Tvx& tvx, const Words& w) {
-    printIn(tvx, tvx.colours.textColor, 5, 16, "Enter the boom " + w.dimension + w.unit);
+bool askBoomSize(Painter paint, Keyboard& keyboard, Design& design, const Words& w) {
+    printIn(paint, paint.colours.textColor, 5, 16, "Enter the boom " + w.dimension + w.unit);
     for (;;) {
-        const NumberEntry entry =
-            numberEntry(tvx, *tvx.console.keyboard, prefilled(tvx.design.boomSize), 5, 30);
+        const NumberEntry entry = numberEntry(paint, keyboard, prefilled(design.boomSize), 5, 30);
         if (entry.key == keys::Esc) return false;
         if (entry.key != keys::Enter) continue;
         const double size = nearest(std::clamp(readNumber(entry.text), 0.0, 32767.0));
-        tvx.design.boomSize = static_cast<std::int16_t>(size);
+        design.boomSize = static_cast<std::int16_t>(size);
         return true;
     }
 }
@@ -101,29 +100,29 @@ std::optional<double> askPlate(Tvx& tvx, const Words& w) {
     return boomPlateTerm(d.plateLength, d.plateWidth, feetOf(tvx.state));
 }
 
-void drawResultTable(Tvx& tvx, double size) {
-    const ColourRoles& c = tvx.colours;
-    TextScreen& screen = screenOf(tvx);
-    const bool feet = feetOf(tvx.state);
+void drawResultTable(Painter paint, const Design& design, const ProgramState& state, double size) {
+    const ColourRoles& c = paint.colours;
+    TextScreen& screen = paint.screen;
+    const bool feet = feetOf(state);
     for (const int row : {3, 5, 7, 9})
-        printIn(tvx, c.backgroundColor, row, 2, std::string(75, ' '));
-    printIn(tvx, c.textColor, 3, 10, "Element");
-    printIn(tvx, c.textColor, 3, 30, "Computed length");
-    printIn(tvx, c.textColor, 3, 55, "Compensation");
+        printIn(paint, c.backgroundColor, row, 2, std::string(75, ' '));
+    printIn(paint, c.textColor, 3, 10, "Element");
+    printIn(paint, c.textColor, 3, 30, "Computed length");
+    printIn(paint, c.textColor, 3, 55, "Compensation");
     const ElementLabels labels = makeElementLabels();
-    const int last = std::clamp(nearestInt(tvx.design.directorCount) + 2, 0, kMaxElements);
+    const int last = std::clamp(nearestInt(design.directorCount) + 2, 0, kMaxElements);
     const std::string compensation =
         formatNumber("###.#####", size) + "   " + (feet ? "In." : "mm ");
-    useColour(tvx, c.dataColor);
+    useColour(paint, c.dataColor);
     for (int i = 1; i <= last; ++i) {
         screen.printAt(i + 4, 10, labels[i]);
-        screen.printAt(i + 4, 30, standardForm(tvx.design.elementLength[i]));
+        screen.printAt(i + 4, 30, standardForm(design.elementLength[i]));
         screen.printAt(i + 4, 40, feet ? "Ft." : " m ");
         screen.printAt(i + 4, 55, compensation);
     }
-    printIn(tvx, c.borderColor, 25, 2, repeated("─", 78));
-    printIn(tvx, c.promptColor, 25, 13, " R: Re-calc & exit ");
-    printIn(tvx, c.promptColor, 25, 57, " Esc: Cancel");
+    printIn(paint, c.borderColor, 25, 2, repeated("─", 78));
+    printIn(paint, c.promptColor, 25, 13, " R: Re-calc & exit ");
+    printIn(paint, c.promptColor, 25, 57, " Esc: Cancel");
     screen.showCursor(false);
 }
 
@@ -149,7 +148,7 @@ bool applyCompensation(Tvx& tvx, const Remembered& before) {
         addToElementLengths(compensated, d.boomCompensation);
         if (!lengthsWithinFormLimits(compensated, feetOf(tvx.state))) return false;
         d = std::move(compensated);
-        if (d.compensationState > 1) fitTaperTips(tvx);
+        if (d.compensationState > 1) fitTaperTips(tvx.design, tvx.state);
         reanalyzeQuietly(tvx);
     }
     const int state = nearestInt(d.compensationState);
@@ -171,7 +170,7 @@ void cancelCompensation(Design& design, const Remembered& before, bool lengthsRe
 
 // Step 8: the table waits for R (true) or Esc (false).
 bool resultTable(Tvx& tvx, const Remembered& before, double size, bool lengthsReduced) {
-    drawResultTable(tvx, size);
+    drawResultTable(tvx, tvx.design, tvx.state, size);
     for (;;) {
         const std::string key = menuKey(tvx.console.keyboard->pollKey());
         if (key == "R") {
@@ -206,7 +205,7 @@ void boomCompensationDialog(Tvx& tvx, const BoomEntryChoices& entry) {
     const Remembered before{d.boomCompensation, d.plateLength, d.plateWidth, d.boomSize};
     const Words words = wordsOf(tvx);
     drawHeading(tvx, words);
-    const bool sized = askBoomSize(tvx, words);
+    const bool sized = askBoomSize(tvx, *tvx.console.keyboard, tvx.design, words);
     std::optional<double> plateTerm = 0.0;
     if (sized && d.throughBoom == 0) plateTerm = askPlate(tvx, words);
     bool applied = false;

@@ -37,12 +37,12 @@ void drawChoice(Painter paint, int row, int column, const char* hot, const char*
     }
 }
 
-void drawChoices(Tvx& tvx) {
-    drawChoice(tvx, 4, 35, "S", "elect Comp ", tvx.corrections.appendBoomComp != 0,
+void drawChoices(Painter paint, const Design& design, const CorrectionsState& corrections) {
+    drawChoice(paint, 4, 35, "S", "elect Comp ", corrections.appendBoomComp != 0,
                {6, 42, " Add Comp to El. lengths "}, {6, 16, " Append Existing Bm Comp "});
-    drawChoice(tvx, 10, 31, "E", "lement placement:", tvx.design.throughBoom != 0,
+    drawChoice(paint, 10, 31, "E", "lement placement:", design.throughBoom != 0,
                {12, 42, " On the boom "}, {12, 25, " Through boom "});
-    drawChoice(tvx, 14, 35, "B", "oom type:", tvx.corrections.boomSquare != 0, {16, 45, " Round "},
+    drawChoice(paint, 14, 35, "B", "oom type:", corrections.boomSquare != 0, {16, 45, " Round "},
                {16, 28, " Square "});
 }
 
@@ -69,7 +69,7 @@ void boomConditionsScreen(Tvx& tvx) {
     const BoomEntryChoices entry{k.appendBoomComp, tvx.design.throughBoom, k.boomSquare};
     drawConditionsScreen(tvx);
     for (;;) {
-        drawChoices(tvx);
+        drawChoices(tvx, tvx.design, tvx.corrections);
         const std::string key = menuKey(tvx.console.keyboard->pollKey());
         if (key == "E") invert(tvx.design.throughBoom);
         if (key == "B") invert(k.boomSquare);

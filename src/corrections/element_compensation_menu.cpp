@@ -31,8 +31,8 @@ void drawCompensationMenu(Painter paint, const Design& design) {
 
 void editSchedule(Tvx& tvx, const TaperScheduleEditor& editTaperSchedule) {
     if (!editTaperSchedule || !editTaperSchedule(tvx)) return;
-    compensateTaper(tvx);
-    fitTaperTips(tvx);
+    compensateTaper(tvx.design, tvx.state);
+    fitTaperTips(tvx.design, tvx.state);
     reanalyze(tvx);
     tvx.state.unsavedChanges = 1;
 }

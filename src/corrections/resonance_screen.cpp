@@ -25,19 +25,19 @@ void drawHeading(Painter paint, const Design& design) {
     printIn(paint, c.promptColor, 25, 65, " Esc: Exit ");
 }
 
-void drawElementLines(Tvx& tvx) {
-    const ColourRoles& c = tvx.colours;
-    TextScreen& screen = screenOf(tvx);
+void drawElementLines(Painter paint, const Design& design, const UnitLabels& labels) {
+    const ColourRoles& c = paint.colours;
+    TextScreen& screen = paint.screen;
     int row = 6;
-    for (const ResonanceLine& line : resonanceLines(tvx.design)) {
-        printIn(tvx, c.textColor, row, kResonanceLabelColumn, line.label);
-        useColour(tvx, c.dataColor);
+    for (const ResonanceLine& line : resonanceLines(design)) {
+        printIn(paint, c.textColor, row, kResonanceLabelColumn, line.label);
+        useColour(paint, c.dataColor);
         screen.print(line.length);
-        printIn(tvx, c.textColor, row, kResonanceUnitColumn, tvx.labels.lengthUnit);
-        printIn(tvx, c.textColor, row, kResonanceFrequencyColumn, " Resonant Freq = ");
-        useColour(tvx, c.dataColor);
+        printIn(paint, c.textColor, row, kResonanceUnitColumn, labels.lengthUnit);
+        printIn(paint, c.textColor, row, kResonanceFrequencyColumn, " Resonant Freq = ");
+        useColour(paint, c.dataColor);
         screen.print(line.frequency);
-        printIn(tvx, c.textColor, row, kResonanceMhzColumn, "MHz");
+        printIn(paint, c.textColor, row, kResonanceMhzColumn, "MHz");
         ++row;
     }
     screen.showCursor(false);
@@ -47,7 +47,7 @@ void drawElementLines(Tvx& tvx) {
 
 void viewResonance(Tvx& tvx, const PrinterTarget& printer) {
     drawHeading(tvx, tvx.design);
-    drawElementLines(tvx);
+    drawElementLines(tvx, tvx.design, tvx.labels);
     for (;;) {
         const std::string key = tvx.console.keyboard->pollKey();
         if (key == keys::Esc) return;

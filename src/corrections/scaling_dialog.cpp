@@ -112,9 +112,9 @@ void followWithTaper(Tvx& tvx, ScaleOption option, float oldFrequency, float new
     if (tvx.design.compensationState <= 1) return;
     if (option == ScaleOption::all) {
         scaleTaperData(tvx.design, oldFrequency, newFrequency);
-        compensateTaper(tvx);
+        compensateTaper(tvx.design, tvx.state);
     } else {
-        fitTaperTips(tvx);
+        fitTaperTips(tvx.design, tvx.state);
     }
 }
 

@@ -2,14 +2,14 @@
 
 namespace tvx {
 
-void compensateTaper(Tvx& tvx) {
-    tvx.state.pi = kTaperPi;
-    compensateTaper(tvx.design, tvx.state.unitsFeet != 0);
+void compensateTaper(Design& design, ProgramState& state) {
+    state.pi = kTaperPi;
+    compensateTaper(design, state.unitsFeet != 0);
 }
 
-void fitTaperTips(Tvx& tvx) {
-    tvx.state.pi = kTaperPi;
-    fitTaperTips(tvx.design, tvx.state.unitsFeet != 0);
+void fitTaperTips(Design& design, ProgramState& state) {
+    state.pi = kTaperPi;
+    fitTaperTips(design, state.unitsFeet != 0);
 }
 
 }  // namespace tvx

@@ -11,7 +11,7 @@ namespace tvx {
 
 // The program's entry points: the design in the program's units, pi set to kTaperPi.
 // Callers run fitTaperTips only while compensationState is above 1.
-void compensateTaper(Tvx& tvx);
-void fitTaperTips(Tvx& tvx);
+void compensateTaper(Design& design, ProgramState& state);
+void fitTaperTips(Design& design, ProgramState& state);
 
 }  // namespace tvx

@@ -9,14 +9,15 @@
 
 namespace tvx {
 
-bool confirmFileAction(Tvx& tvx, const std::string& name) {
-    clearMessageBox(tvx);
-    printIn(tvx, tvx.colours.titleColor, 17, 56, "Erasing this file:");
-    printIn(tvx, tvx.colours.dataColor, 19, 60, name + ".ANT");
-    showAbortPrompt(tvx);
-    printIn(tvx, tvx.colours.borderColor, 25, 3, repeated("─", 75));
-    if (readMenuKey(*tvx.console.keyboard, false) == keys::Esc) return false;
-    const auto path = findDesignFile(tvx.environment.folder, name);
+bool confirmFileAction(Painter paint, Keyboard& keyboard, const Environment& environment,
+                       const std::string& name) {
+    clearMessageBox(paint);
+    printIn(paint, paint.colours.titleColor, 17, 56, "Erasing this file:");
+    printIn(paint, paint.colours.dataColor, 19, 60, name + ".ANT");
+    showAbortPrompt(paint);
+    printIn(paint, paint.colours.borderColor, 25, 3, repeated("─", 75));
+    if (readMenuKey(keyboard, false) == keys::Esc) return false;
+    const auto path = findDesignFile(environment.folder, name);
     std::error_code ignored;
     return path && std::filesystem::remove(*path, ignored);
 }

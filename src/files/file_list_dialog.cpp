@@ -141,7 +141,8 @@ struct ListDialog {
                 showMessage(kFileNotFound);
                 return std::nullopt;
             }
-            if (confirmFileAction(tvx, name)) tvx.commands.deleteFlag = false;
+            if (confirmFileAction(tvx, *tvx.console.keyboard, tvx.environment, name))
+                tvx.commands.deleteFlag = false;
             typed.clear();
             clearMessageBox(tvx);
             return FileListOutcome::backToMenu;

@@ -20,25 +20,25 @@ AutoOptionsOutcome goTo(CommandResult result) {
     return {AutoOptionsExit::result, result};
 }
 
-void drawAutoOptions(Tvx& tvx) {
-    printIn(tvx, tvx.colours.titleColor, 15, 59, " Auto Options ");
-    printIn(tvx, tvx.colours.borderColor, 25, 4, repeated("─", 75));
-    printIn(tvx, tvx.colours.promptColor, 25, 38, " Esc: Exit ");
-    const bool autoDesign = tvx.state.dimensionsGiven == 0 && tvx.commands.autoOption.empty();
-    if (!autoDesign) drawDisabledItems(tvx, {"", "", "", "_uto Design a Yagi "});
-    drawMenu(tvx, {" S", " L", " D", autoDesign ? " A" : ""},
+void drawAutoOptions(Painter paint, const ProgramState& state, const CommandState& commands) {
+    printIn(paint, paint.colours.titleColor, 15, 59, " Auto Options ");
+    printIn(paint, paint.colours.borderColor, 25, 4, repeated("─", 75));
+    printIn(paint, paint.colours.promptColor, 25, 38, " Esc: Exit ");
+    const bool autoDesign = state.dimensionsGiven == 0 && commands.autoOption.empty();
+    if (!autoDesign) drawDisabledItems(paint, {"", "", "", "_uto Design a Yagi "});
+    drawMenu(paint, {" S", " L", " D", autoDesign ? " A" : ""},
              {"pacing (directors)", "ength  (directors)", "efault len & space",
               autoDesign ? "uto-design a Yagi" : ""});
 }
 
 // A and Enter choose the automatic mode; unless a factor was just confirmed, this arms
 // the automatic design of the first pass.
-void chooseAutoMode(Tvx& tvx) {
-    CommandState& c = tvx.commands;
+void chooseAutoMode(ProgramState& state, CommandState& commands) {
+    CommandState& c = commands;
     c.autoMode = 1;
-    tvx.state.modeCode = "A";
+    state.modeCode = "A";
     if (!c.factorEndedWithEnter) {
-        tvx.state.dimensionsGiven = 0;
+        state.dimensionsGiven = 0;
         c.autoOption = "D";
     }
 }
@@ -128,7 +128,7 @@ AutoOptionsOutcome leave(Tvx& tvx, bool openedByCtrlA) {
 AutoOptionsOutcome autoOptionsMenu(Tvx& tvx, bool openedByCtrlA) {
     CommandState& c = tvx.commands;
     clearMessageBox(tvx);
-    drawAutoOptions(tvx);
+    drawAutoOptions(tvx, tvx.state, tvx.commands);
     for (;;) {
         const std::string key = readMenuKey(*tvx.console.keyboard, true);
         if (key.empty()) continue;
@@ -144,11 +144,11 @@ AutoOptionsOutcome autoOptionsMenu(Tvx& tvx, bool openedByCtrlA) {
             return applied(tvx);
         } else if (key == "A") {
             if (tvx.design.frequency != 0) continue;
-            chooseAutoMode(tvx);
+            chooseAutoMode(tvx.state, tvx.commands);
             if (const auto outcome = selectOptionsDialog(tvx)) return *outcome;
             return {AutoOptionsExit::toSelectMode, CommandResult::resumeField};
         } else if (key == keys::Enter) {
-            chooseAutoMode(tvx);
+            chooseAutoMode(tvx.state, tvx.commands);
             if (tvx.state.designReady == 0) return applied(tvx);
             if (c.lastFactorDialog != 0) return refillDirectors(tvx);
         } else if (key == keys::Esc) {
@@ -159,7 +159,7 @@ AutoOptionsOutcome autoOptionsMenu(Tvx& tvx, bool openedByCtrlA) {
             continue;
         }
         clearMessageBox(tvx);
-        drawAutoOptions(tvx);
+        drawAutoOptions(tvx, tvx.state, tvx.commands);
     }
 }
 

@@ -8,7 +8,7 @@ namespace tvx {
 FormServices designerFormServices(CommandHandler commandKey) {
     FormServices services;
     services.commandKey = std::move(commandKey);
-    services.fitTaperTips = [](Tvx& tvx) { fitTaperTips(tvx); };
+    services.fitTaperTips = [](Tvx& tvx) { fitTaperTips(tvx.design, tvx.state); };
     services.defaultDimensions = runAutomaticDesign;
     services.autoFill = runAutoFill;
     services.askTaperSections = runTaperedEntry;

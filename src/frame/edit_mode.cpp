@@ -22,8 +22,8 @@ int columnOf(const ProgramState& state) {
 }
 
 // Only director 1 can be edited in automatic mode: it sets the others.
-bool automaticMode(const Tvx& tvx) {
-    return tvx.commands.autoMode != 0 && directorCountOf(tvx.design) >= 1;
+bool automaticMode(const CommandState& commands, const Design& design) {
+    return commands.autoMode != 0 && directorCountOf(design) >= 1;
 }
 
 // The wrap rules: where a highlight that left the form comes back, and which column
@@ -32,7 +32,7 @@ void wrapHighlight(Tvx& tvx) {
     int row = rowOf(tvx.state);
     int column = columnOf(tvx.state) == kLeftColumn ? kLeftColumn : kRightColumn;
     const int lastRow = directorRow(directorCountOf(tvx.design));
-    if (automaticMode(tvx)) {
+    if (automaticMode(tvx.commands, tvx.design)) {
         if (row < kFrequencyRow) row = kFirstDirectorRow, column = kRightColumn;
         if (row > kFirstDirectorRow) row = kFrequencyRow;
     } else {
@@ -98,7 +98,7 @@ void switchColumn(Tvx& tvx) {
 
 // Tab on the diameter field shows the next element's diameter; nothing is stored.
 void nextDiameterElement(Tvx& tvx) {
-    const int element = diameterElementOf(tvx);
+    const int element = diameterElementOf(tvx.design, tvx.state);
     const int next = element >= directorCountOf(tvx.design) + 2 ? 1 : element + 1;
     tvx.state.diameterElement = float(next);
     tvx.form.diameterPrefix = elementPrefix(next);

@@ -45,15 +45,15 @@ void stepFactor(FactorKind kind, float& factor, const std::string& key) {
     if (factor > 1) factor = 1;
 }
 
-void confirmFactor(Tvx& tvx, FactorKind kind) {
-    tvx.state.dimensionsGiven = 1;
-    clearMessageBox(tvx);
-    printIn(tvx, tvx.colours.promptColor, 24, 5, " ENTER:");
-    useColour(tvx, tvx.colours.titleColor);
+void confirmFactor(Painter paint, Keyboard& keyboard, ProgramState& state, FactorKind kind) {
+    state.dimensionsGiven = 1;
+    clearMessageBox(paint);
+    printIn(paint, paint.colours.promptColor, 24, 5, " ENTER:");
+    useColour(paint, paint.colours.titleColor);
     const std::string label = specOf(kind).label;
-    screenOf(tvx).print(tvx.state.designReady == 1 ? " To calculate and enter new " + label
-                                                   : " To save Auto " + label + "set-up values ");
-    readMenuKey(*tvx.console.keyboard, false);
+    paint.screen.print(state.designReady == 1 ? " To calculate and enter new " + label
+                                              : " To save Auto " + label + "set-up values ");
+    readMenuKey(keyboard, false);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ bool factorDialog(Tvx& tvx, FactorKind kind) {
         const std::string key = readMenuKey(*tvx.console.keyboard, false);
         if (key == keys::Enter) {
             c.factorEndedWithEnter = true;
-            confirmFactor(tvx, kind);
+            confirmFactor(tvx, *tvx.console.keyboard, tvx.state, kind);
             return true;
         }
         if (key == keys::Esc) {

@@ -38,12 +38,12 @@ bool isCommandKey(const std::string& key) {
 
 // The next key; a command's forced Enter comes first. Ctrl+C means Ctrl+Q here, so a
 // stray Ctrl+C passes through the quit confirmation and never loses a design.
-std::string readKey(Tvx& tvx) {
-    if (tvx.commands.forcedEnter != 0) {
-        tvx.commands.forcedEnter = 0;
+std::string readKey(Keyboard& keyboard, CommandState& commands) {
+    if (commands.forcedEnter != 0) {
+        commands.forcedEnter = 0;
         return keys::Enter;
     }
-    std::string key = tvx.console.keyboard->pollKey();
+    std::string key = keyboard.pollKey();
     return key == keys::CtrlC ? keys::CtrlQ : key;
 }
 
@@ -60,25 +60,25 @@ void showValueHighlighted(Painter paint, const ProgramState& state, float value)
     showValue(paint, rowOf(state), columnOf(state), value);
 }
 
-void drawTypedText(Tvx& tvx) {
-    TextScreen& screen = screenOf(tvx);
-    const std::string& text = tvx.form.editText;
-    if (!editMode(tvx.state)) {
+void drawTypedText(Painter paint, const ProgramState& state, const FormState& form) {
+    TextScreen& screen = paint.screen;
+    const std::string& text = form.editText;
+    if (!editMode(state)) {
         std::string shown = " " + text;
         shown.resize(8, ' ');
-        useHighlight(tvx);
-        screen.printAt(rowOf(tvx.state), columnOf(tvx.state), shown);
-        screen.locate(rowOf(tvx.state), columnOf(tvx.state) + 1 + int(text.size()));
+        useHighlight(paint);
+        screen.printAt(rowOf(state), columnOf(state), shown);
+        screen.locate(rowOf(state), columnOf(state) + 1 + int(text.size()));
         return;
     }
     // Typed characters over the shown value, in a brighter colour; the rest of the old
     // value is blanked so that the field never shows a mixture of old and new digits.
-    const CellColours typed = typedTextColours(tvx.colours, tvx.state);
+    const CellColours typed = typedTextColours(paint.colours, state);
     screen.setColour(typed.foreground, typed.background);
-    screen.printAt(rowOf(tvx.state), columnOf(tvx.state) + 1, text);
-    useHighlight(tvx);
+    screen.printAt(rowOf(state), columnOf(state) + 1, text);
+    useHighlight(paint);
     screen.print(std::string(kTypedLimit - text.size(), ' '));
-    screen.locate(rowOf(tvx.state), columnOf(tvx.state) + 1 + int(text.size()));
+    screen.locate(rowOf(state), columnOf(state) + 1 + int(text.size()));
 }
 
 void discardEntry(Tvx& tvx) {
@@ -100,10 +100,10 @@ void reopenWithStoredValue(Tvx& tvx) {
 }
 
 // While edit mode's highlight is on the diameter field, Tab steps through the elements.
-void showDiameterHint(Tvx& tvx) {
-    if (!editMode(tvx.state) || !isDiameterField(rowOf(tvx.state), columnOf(tvx.state))) return;
-    printIn(tvx, tvx.colours.promptColor, 16, 54, "    Tab: Steps El's");
-    tvx.form.diameterHintShown = 1;
+void showDiameterHint(Painter paint, const ProgramState& state, FormState& form) {
+    if (!editMode(state) || !isDiameterField(rowOf(state), columnOf(state))) return;
+    printIn(paint, paint.colours.promptColor, 16, 54, "    Tab: Steps El's");
+    form.diameterHintShown = 1;
 }
 
 bool outOfRange(const FormState& form) {
@@ -118,7 +118,7 @@ void typeCharacter(Tvx& tvx, const std::string& key) {
     form.typedCount = float(form.editText.size());
     form.fieldValue = valueOfText(form.editText);
     if (outOfRange(form)) showRangeHint(tvx, tvx.form);
-    drawTypedText(tvx);
+    drawTypedText(tvx, tvx.state, tvx.form);
 }
 
 void eraseCharacter(Tvx& tvx) {
@@ -136,11 +136,11 @@ void eraseCharacter(Tvx& tvx) {
 }
 
 // Whether the current phase acts on a step key here.
-bool stepKeyApplies(const Tvx& tvx, const std::string& key) {
-    if (!editMode(tvx.state)) return key == keys::Tab && rowOf(tvx.state) > kFrequencyRow;
-    if (key == keys::Up || key == keys::Down) return tvx.form.editText.empty();
+bool stepKeyApplies(const ProgramState& state, const FormState& form, const std::string& key) {
+    if (!editMode(state)) return key == keys::Tab && rowOf(state) > kFrequencyRow;
+    if (key == keys::Up || key == keys::Down) return form.editText.empty();
     if (key == keys::Left || key == keys::Right) return true;
-    return key == keys::Tab && isDiameterField(rowOf(tvx.state), columnOf(tvx.state));
+    return key == keys::Tab && isDiameterField(rowOf(state), columnOf(state));
 }
 
 void openField(Tvx& tvx) {
@@ -198,7 +198,7 @@ void removeRangeHint(Tvx& tvx) {
     if (tvx.form.rangeHintShown == 0) return;
     printIn(tvx, tvx.colours.textColor, 16, 54, std::string(25, ' '));
     tvx.form.rangeHintShown = 0;
-    showDiameterHint(tvx);
+    showDiameterHint(tvx, tvx.state, tvx.form);
 }
 
 void redrawOpenField(Tvx& tvx) {
@@ -208,8 +208,8 @@ void redrawOpenField(Tvx& tvx) {
     if (form.editText.empty())
         showValueHighlighted(tvx, tvx.state, form.fieldValue);
     else
-        drawTypedText(tvx);
-    showDiameterHint(tvx);
+        drawTypedText(tvx, tvx.state, tvx.form);
+    showDiameterHint(tvx, tvx.state, tvx.form);
     if (form.rangeHintShown != 0) showRangeHint(tvx, tvx.form);
     screenOf(tvx).locate(rowOf(tvx.state), columnOf(tvx.state) + 1 + int(form.editText.size()));
 }
@@ -220,7 +220,7 @@ FieldOutcome enterField(Tvx& tvx, const FormServices& services) {
     for (;;) {
         showPostedNotice(tvx, tvx.form);
         const bool forced = tvx.commands.forcedEnter != 0;
-        const std::string key = readKey(tvx);
+        const std::string key = readKey(*tvx.console.keyboard, tvx.commands);
         if (key.empty()) continue;
         if (!forced) dismissNotice(tvx, tvx.form);  // a command's own Enter is not the user's key
         if ((form.fieldValue < form.fieldMin && form.typedCount > 3) ||
@@ -241,7 +241,7 @@ FieldOutcome enterField(Tvx& tvx, const FormServices& services) {
             reopenWithStoredValue(tvx);
         } else if (key == keys::Tab || key == keys::Up || key == keys::Down || key == keys::Left ||
                    key == keys::Right) {
-            if (stepKeyApplies(tvx, key)) return {FieldEnd::navigation, key};
+            if (stepKeyApplies(tvx.state, tvx.form, key)) return {FieldEnd::navigation, key};
         } else if (isCommandKey(key) && services.commandKey) {
             if (auto outcome = runCommand(tvx, services, key)) return *outcome;
         }

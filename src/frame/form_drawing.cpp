@@ -57,10 +57,9 @@ bool isOpenRow(const ProgramState& state, int row, int column) {
     return nearestInt(state.formRow) == row && nearestInt(state.formColumn) == column;
 }
 
-void showOpenFieldHighlighted(Tvx& tvx) {
-    useHighlight(tvx);
-    showValue(tvx, nearestInt(tvx.state.formRow), nearestInt(tvx.state.formColumn),
-              tvx.form.fieldValue);
+void showOpenFieldHighlighted(Painter paint, const ProgramState& state, const FormState& form) {
+    useHighlight(paint);
+    showValue(paint, nearestInt(state.formRow), nearestInt(state.formColumn), form.fieldValue);
 }
 
 // An unset field that the first pass will ask next: its label and an empty highlight.
@@ -71,16 +70,15 @@ void showEmptyOpenField(Painter paint, int row, int column, const std::string& l
     showValue(paint, row, column, 0);
 }
 
-bool autoArmed(const Tvx& tvx) {
-    return tvx.commands.autoMode != 0 && tvx.commands.autoOption == "D" &&
-           tvx.state.dimensionsGiven == 0;
+bool autoArmed(const ProgramState& state, const CommandState& commands) {
+    return commands.autoMode != 0 && commands.autoOption == "D" && state.dimensionsGiven == 0;
 }
 
 void redrawTopRows(Tvx& tvx) {
     const std::string labels[] = {tvx.labels.frequencyLabel, tvx.labels.reflectorLengthLabel,
                                   tvx.labels.fedLengthLabel, tvx.labels.reflectorSpacingLabel};
     for (int row = 4; row <= 7; ++row) {
-        if (row > 4 && autoArmed(tvx)) break;
+        if (row > 4 && autoArmed(tvx.state, tvx.commands)) break;
         const bool open = isOpenRow(tvx.state, row, kRightColumn);
         const float value = open ? tvx.form.fieldValue : storedValue(tvx, row, kRightColumn);
         if (value == 0 && !open) continue;
@@ -91,26 +89,26 @@ void redrawTopRows(Tvx& tvx) {
         else
             screenOf(tvx).print(standardForm(value));
     }
-    if (autoArmed(tvx)) showOpenFieldHighlighted(tvx);
+    if (autoArmed(tvx.state, tvx.commands)) showOpenFieldHighlighted(tvx, tvx.state, tvx.form);
 }
 
 // Row 8; false when the walk ends there.
 bool redrawCountRow(Tvx& tvx) {
     const Design& design = tvx.design;
     const bool countOpen = isOpenRow(tvx.state, kCountRow, kLeftColumn);
-    if (design.elementPosition[2] != 0 || autoArmed(tvx) || countOpen)
+    if (design.elementPosition[2] != 0 || autoArmed(tvx.state, tvx.commands) || countOpen)
         drawLabelled(tvx, kCountRow, 4, "#of DIRECTORS", float(directorCountOf(tvx.design)));
-    if (directorCountOf(tvx.design) == 0 && autoArmed(tvx)) {
-        showOpenFieldHighlighted(tvx);
+    if (directorCountOf(tvx.design) == 0 && autoArmed(tvx.state, tvx.commands)) {
+        showOpenFieldHighlighted(tvx, tvx.state, tvx.form);
         return false;
     }
-    const float diameter = design.elementDiameter[diameterElementOf(tvx)];
+    const float diameter = design.elementDiameter[diameterElementOf(tvx.design, tvx.state)];
     if (diameter != 0 || isOpenRow(tvx.state, kCountRow, kRightColumn))
         drawLabelled(tvx, kCountRow, 27, tvx.labels.diameterLabel, diameter);
     const int openRow = nearestInt(tvx.state.formRow);
     if ((design.directorSpacing[1] == 0 && openRow >= 4 && openRow <= kCountRow) ||
-        autoArmed(tvx)) {
-        showOpenFieldHighlighted(tvx);
+        autoArmed(tvx.state, tvx.commands)) {
+        showOpenFieldHighlighted(tvx, tvx.state, tvx.form);
         return false;
     }
     return true;
@@ -160,7 +158,7 @@ void redrawPartialForm(Tvx& tvx) {
     if (!redrawCountRow(tvx)) return;
     if (!redrawDirectorColumn(tvx, true)) return;
     if (!redrawDirectorColumn(tvx, false)) return;
-    showOpenFieldHighlighted(tvx);
+    showOpenFieldHighlighted(tvx, tvx.state, tvx.form);
 }
 
 }  // namespace tvx

@@ -28,8 +28,8 @@ FieldLimits limitsOf(int row, int column) {
     return {27, "LEN", kDirectorLengthLimits.min, kDirectorLengthLimits.max};
 }
 
-std::string labelOf(const Tvx& tvx, int row, int column) {
-    const UnitLabels& l = tvx.labels;
+std::string labelOf(const FormState& form, const UnitLabels& labels, int row, int column) {
+    const UnitLabels& l = labels;
     switch (row) {
         case 4:
             return l.frequencyLabel;
@@ -43,7 +43,7 @@ std::string labelOf(const Tvx& tvx, int row, int column) {
             break;
     }
     if (isCountField(row, column)) return "#of DIRECTORS";
-    if (isDiameterField(row, column)) return tvx.form.diameterPrefix + l.diameterLabel;
+    if (isDiameterField(row, column)) return form.diameterPrefix + l.diameterLabel;
     const std::string number = "D" + directorNumber(directorOfRow(row));
     return number + (column == kLeftColumn ? l.spacingSuffix : l.lengthSuffix);
 }
@@ -66,8 +66,8 @@ int directorCountOf(const Design& design) {
     return std::clamp(int(std::floor(design.directorCount)), 0, kMaxDirectors);
 }
 
-int diameterElementOf(const Tvx& tvx) {
-    return std::clamp(nearestInt(tvx.state.diameterElement), 1, directorCountOf(tvx.design) + 2);
+int diameterElementOf(const Design& design, const ProgramState& state) {
+    return std::clamp(nearestInt(state.diameterElement), 1, directorCountOf(design) + 2);
 }
 
 void setUpField(Tvx& tvx, int row, int column) {
@@ -77,7 +77,7 @@ void setUpField(Tvx& tvx, int row, int column) {
     tvx.state.formColumn = float(column);
     tvx.state.labelColumn = float(limits.labelColumn);
     form.fieldTag = limits.tag;
-    form.fieldLabel = labelOf(tvx, row, column);
+    form.fieldLabel = labelOf(tvx.form, tvx.labels, row, column);
     form.fieldMin = limits.min;
     form.fieldMax = limits.max;
     const bool scaled = form.fieldTag != "FREQ" && form.fieldTag != "DIRS";
@@ -101,7 +101,8 @@ float storedValue(const Tvx& tvx, int row, int column) {
             break;
     }
     if (isCountField(row, column)) return std::floor(d.directorCount);
-    if (isDiameterField(row, column)) return d.elementDiameter[diameterElementOf(tvx)];
+    if (isDiameterField(row, column))
+        return d.elementDiameter[diameterElementOf(tvx.design, tvx.state)];
     const int director = directorOfRow(row);
     if (director < 1 || director > kMaxDirectors) return 0;
     return column == kLeftColumn ? d.directorSpacing[director] : d.elementLength[director + 2];
@@ -131,7 +132,7 @@ void storeValue(Tvx& tvx, int row, int column, float value) {
         return;
     }
     if (isDiameterField(row, column)) {
-        d.elementDiameter[diameterElementOf(tvx)] = value;
+        d.elementDiameter[diameterElementOf(tvx.design, tvx.state)] = value;
         return;
     }
     const int director = directorOfRow(row);

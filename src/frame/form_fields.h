@@ -38,7 +38,7 @@ std::string directorNumber(int director);
 std::string elementPrefix(int element);
 
 // The element whose diameter row 8 shows, kept within the design.
-int diameterElementOf(const Tvx& tvx);
+int diameterElementOf(const Design& design, const ProgramState& state);
 
 // Makes (row, column) the open field: highlight position, label and its column, tag,
 // limits (maxima times 3.6 in feet/inches, the director count excepted) and directorIndex.

@@ -10,7 +10,8 @@ namespace tvx {
 
 std::optional<ModelPattern> modelPattern(const Tvx& tvx, AnalysisModel model, std::string& error) {
     if (model == AnalysisModel::designer)
-        return ModelPattern{patternTables(patternSourceOf(tvx)), tvx.results.forwardGain};
+        return ModelPattern{patternTables(patternSourceOf(tvx.design, tvx.analysis)),
+                            tvx.results.forwardGain};
     precise::PreciseEngine engine;
     const precise::Solution& s = engine.analyse(tvx.design, tvx.state.unitsFeet != 0);
     if (s.status != precise::Status::solved) {

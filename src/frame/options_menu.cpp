@@ -27,8 +27,8 @@ bool ready(const ProgramState& state) {
 
 // Units change only before anything is entered or once the design is complete: half a
 // design in mixed units would be wrong.
-bool canSwitchUnits(const Tvx& tvx) {
-    return ready(tvx.state) || tvx.design.frequency == 0;
+bool canSwitchUnits(const Design& design, const ProgramState& state) {
+    return ready(state) || design.frequency == 0;
 }
 
 bool canChangeFedElement(const Design& design) {
@@ -42,7 +42,7 @@ void drawOptionsMenu(Tvx& tvx) {
     printIn(tvx, tvx.colours.promptColor, 25, 38, " Esc: Exit ");
     if (done) printIn(tvx, tvx.colours.promptColor, 25, 63, " V: View Ant. ");
     const std::string units = tvx.state.unitsFeet != 0 ? "Metric" : "Ft/In";
-    const bool units_ = canSwitchUnits(tvx);
+    const bool units_ = canSwitchUnits(tvx.design, tvx.state);
     const bool fed = !done || canChangeFedElement(tvx.design);
     drawDisabledItems(
         tvx, {"_hange to " + units, done ? "_ed element Options" : "_ed element (type) ", "_caler",
@@ -88,7 +88,7 @@ CommandResult elementCompensationCommand(Tvx& tvx) {
 
 // What a key does: nothing (the menu stays), or where the form goes next.
 std::optional<CommandResult> handleKey(Tvx& tvx, const std::string& key) {
-    if (key == "C" && canSwitchUnits(tvx)) {
+    if (key == "C" && canSwitchUnits(tvx.design, tvx.state)) {
         switchUnitsCommand(tvx);
         return restoreAfterAction(tvx);
     }

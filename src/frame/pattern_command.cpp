@@ -83,12 +83,12 @@ std::string patternCsv(const PatternTables& tables) {
 }
 
 std::string patternJsonLines(const Tvx& tvx, const std::string& file) {
-    return patternJsonLines(patternTables(patternSourceOf(tvx)), tvx.results.forwardGain, file,
-                            AnalysisModel::designer);
+    return patternJsonLines(patternTables(patternSourceOf(tvx.design, tvx.analysis)),
+                            tvx.results.forwardGain, file, AnalysisModel::designer);
 }
 
 std::string patternCsv(const Tvx& tvx) {
-    return patternCsv(patternTables(patternSourceOf(tvx)));
+    return patternCsv(patternTables(patternSourceOf(tvx.design, tvx.analysis)));
 }
 
 namespace {

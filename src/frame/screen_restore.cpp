@@ -13,12 +13,12 @@ CommandResult continueFirstPassOrField(const Design& design) {
     return design.frequency == 0 ? CommandResult::startFirstPass : CommandResult::resumeField;
 }
 
-void highlightOpenField(Tvx& tvx) {
+void highlightOpenField(Painter paint, const ProgramState& state, const FormState& form) {
     // Typed characters stay on screen as they are; only a field without them is redrawn.
-    if (!tvx.form.editText.empty()) return;
-    useHighlight(tvx);
-    showValue(tvx, static_cast<int>(tvx.state.formRow), static_cast<int>(tvx.state.formColumn),
-              tvx.form.fieldValue);
+    if (!form.editText.empty()) return;
+    useHighlight(paint);
+    showValue(paint, static_cast<int>(state.formRow), static_cast<int>(state.formColumn),
+              form.fieldValue);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ CommandResult restoreAfterEsc(Tvx& tvx) {
     drawStatusLine(tvx);
     drawKeyHelp(tvx);
     drawBottomKeys(tvx);
-    highlightOpenField(tvx);
+    highlightOpenField(tvx, tvx.state, tvx.form);
     return continueFirstPassOrField(tvx.design);
 }
 

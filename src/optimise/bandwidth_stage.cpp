@@ -13,14 +13,14 @@ namespace tvx {
 namespace {
 
 // Wide, Average, No changes or Esc, into menuKey.
-std::string askBandwidth(Tvx& tvx) {
-    printIn(tvx, tvx.colours.borderColor, 15, 52, repeated("─", 15));
-    printIn(tvx, tvx.colours.titleColor, 15, 57, " Choose Bandwidth ");
-    drawMenu(tvx, {" W", " A", " N", ""},
+std::string askBandwidth(Painter paint, Keyboard& keyboard, OptimiserState& optimiser) {
+    printIn(paint, paint.colours.borderColor, 15, 52, repeated("─", 15));
+    printIn(paint, paint.colours.titleColor, 15, 57, " Choose Bandwidth ");
+    drawMenu(paint, {" W", " A", " N", ""},
              {"ide            ", "verage         ", "o changes      ", ""});
     for (;;) {
-        const std::string key = readMenuKey(*tvx.console.keyboard, false);
-        tvx.optimiser.menuKey = key;
+        const std::string key = readMenuKey(keyboard, false);
+        optimiser.menuKey = key;
         if (key == keys::Esc || key == "W" || key == "A" || key == "N") return key;
     }
 }
@@ -30,7 +30,7 @@ std::string askBandwidth(Tvx& tvx) {
 void chooseBandwidth(Tvx& tvx) {
     if (tvx.console.showFormValues) tvx.console.showFormValues(tvx);
     clearMessageBox(tvx);
-    const std::string key = askBandwidth(tvx);
+    const std::string key = askBandwidth(tvx, *tvx.console.keyboard, tvx.optimiser);
     if (key == keys::Esc) {
         clearMessageBox(tvx);
         return;

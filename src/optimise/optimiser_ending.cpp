@@ -16,7 +16,7 @@ namespace {
 void refitTaperSchedule(Tvx& tvx) {
     tvx.run.optimizerSilent = 1;
     if (tvx.design.compensationState > 1) {
-        fitTaperTips(tvx);
+        fitTaperTips(tvx.design, tvx.state);
         runAnalysis(tvx);
     }
 }
@@ -49,10 +49,10 @@ void roundFirstLengths(Tvx& tvx) {
 }
 
 // Step 8: a shared diameter label shows the reflector's prefix again.
-void restoreDiameterPrefix(Tvx& tvx) {
-    if (tvx.form.diameterPrefix != "    ") return;
-    tvx.form.diameterPrefix = "Rfl ";
-    printIn(tvx, tvx.colours.textColor, 8, 23, tvx.form.diameterPrefix + tvx.labels.diameterLabel);
+void restoreDiameterPrefix(Painter paint, FormState& form, const UnitLabels& labels) {
+    if (form.diameterPrefix != "    ") return;
+    form.diameterPrefix = "Rfl ";
+    printIn(paint, paint.colours.textColor, 8, 23, form.diameterPrefix + labels.diameterLabel);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ OptimiseEnd endOptimisation(Tvx& tvx) {
     tvx.sweep.savedFrequency = 0;
     clearMessageBox(tvx);
     drawStatusLine(tvx);
-    restoreDiameterPrefix(tvx);
+    restoreDiameterPrefix(tvx, tvx.form, tvx.labels);
     tvx.optimiser.abortHeld = false;
     const bool rebuild =
         nearestInt(tvx.run.bandUpperFrequency) != 0 || nearestInt(tvx.commands.autoMode) != 0;

@@ -12,26 +12,27 @@ namespace tvx {
 namespace {
 
 // Waits until the key is Esc or one of the letters; the key stays in menuKey.
-std::string waitForChoice(Tvx& tvx, std::string_view letters) {
+std::string waitForChoice(Keyboard& keyboard, OptimiserState& optimiser, std::string_view letters) {
     for (;;) {
-        std::string key = readMenuKey(*tvx.console.keyboard, false);
-        tvx.optimiser.menuKey = key;
+        std::string key = readMenuKey(keyboard, false);
+        optimiser.menuKey = key;
         if (key == keys::Esc) return key;
         if (key.size() == 1 && letters.find(key[0]) != std::string_view::npos) return key;
     }
 }
 
-void showCriticalProblem(Tvx& tvx, std::string_view first, std::string_view second) {
-    TextScreen& screen = screenOf(tvx);
-    useColour(tvx, tvx.colours.promptColor);
+void showCriticalProblem(Painter paint, Keyboard& keyboard, OptimiserState& optimiser,
+                         std::string_view first, std::string_view second) {
+    TextScreen& screen = paint.screen;
+    useColour(paint, paint.colours.promptColor);
     screen.beep();
     screen.printAt(17, 56, "A CRITICAL PROBLEM!");
-    printIn(tvx, tvx.colours.titleColor, 19, 54, first);
+    printIn(paint, paint.colours.titleColor, 19, 54, first);
     screen.printAt(20, 54, second);
-    printIn(tvx, tvx.colours.promptColor, 22, 55, "Any key continues.....  ");
-    tvx.console.keyboard->waitKey();
-    clearMessageBox(tvx);
-    tvx.optimiser.selectedTarget = 0;
+    printIn(paint, paint.colours.promptColor, 22, 55, "Any key continues.....  ");
+    keyboard.waitKey();
+    clearMessageBox(paint);
+    optimiser.selectedTarget = 0;
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ bool selectGainMenu(Tvx& tvx) {
     printIn(tvx, tvx.colours.titleColor, 15, 57, " Select Optimize ");
     drawMenu(tvx, {" B", " S", " L", ""},
              {"est gain/pattern", "pacings only    ", "engths only     ", std::string(16, ' ')});
-    const std::string key = waitForChoice(tvx, "LSB");
+    const std::string key = waitForChoice(*tvx.console.keyboard, tvx.optimiser, "LSB");
     if (key == keys::Esc) {
         clearMessageBox(tvx);
         tvx.run.lastKey = keys::Esc;
@@ -72,18 +73,20 @@ void chooseFrontToBackTarget(Tvx& tvx) {
     clearMessageBox(tvx);
     const Results& r = tvx.results;
     if (r.feedResistance < 10) {
-        showCriticalProblem(tvx, "The feedpoint impedance", "is too low to optimize ");
+        showCriticalProblem(tvx, *tvx.console.keyboard, tvx.optimiser, "The feedpoint impedance",
+                            "is too low to optimize ");
         return;
     }
     if (r.feedReactance > 50) {
-        showCriticalProblem(tvx, "The array too far out   ", "of resonance to optimize");
+        showCriticalProblem(tvx, *tvx.console.keyboard, tvx.optimiser, "The array too far out   ",
+                            "of resonance to optimize");
         return;
     }
     printIn(tvx, tvx.colours.titleColor, 15, 56, " Select Target F/B ");
     screenOf(tvx).showCursor(false);
     drawMenu(tvx, {" A", " B", " C", ""},
              {" 35 dB         ", " 30 dB         ", " 25 dB         ", ""});
-    const std::string key = waitForChoice(tvx, "ABC");
+    const std::string key = waitForChoice(*tvx.console.keyboard, tvx.optimiser, "ABC");
     OptimiserState& opt = tvx.optimiser;
     if (key == keys::Esc) {
         clearMessageBox(tvx);

@@ -20,7 +20,7 @@ bool aborted(const RunFlags& run) {
 }
 
 void refitTaper(Tvx& tvx) {
-    if (tvx.design.compensationState > 1) fitTaperTips(tvx);
+    if (tvx.design.compensationState > 1) fitTaperTips(tvx.design, tvx.state);
 }
 
 // Steps 1 to 3: the start values and the bottom line.

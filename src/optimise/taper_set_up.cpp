@@ -35,11 +35,12 @@ void drawSectionBox(Painter paint, const ProgramState& state) {
 }
 
 // Steps 3 and 4: the count, asked until the rule takes it; nothing after Esc.
-std::optional<int> askSectionCount(Tvx& tvx) {
+std::optional<int> askSectionCount(Painter paint, Keyboard& keyboard,
+                                   CorrectionsState& corrections) {
     std::string text;
     for (;;) {
-        const NumberEntry entry = numberEntry(tvx, *tvx.console.keyboard, text, 13, 11);
-        tvx.corrections.taperKey = entry.key;
+        const NumberEntry entry = numberEntry(paint, keyboard, text, 13, 11);
+        corrections.taperKey = entry.key;
         if (entry.key == keys::Esc) return std::nullopt;
         text = entry.text;
         if (entry.key != keys::Enter) continue;
@@ -52,7 +53,8 @@ std::optional<int> askSectionCount(Tvx& tvx) {
 
 bool askTaperSections(Tvx& tvx) {
     drawSectionBox(tvx, tvx.state);
-    const std::optional<int> sections = askSectionCount(tvx);
+    const std::optional<int> sections =
+        askSectionCount(tvx, *tvx.console.keyboard, tvx.corrections);
     if (!sections) return false;
     Design& design = tvx.design;
     design.taperSectionCount = static_cast<std::int16_t>(*sections);
@@ -63,7 +65,7 @@ bool askTaperSections(Tvx& tvx) {
         tvx.corrections.taperKey = keys::Esc;
         return false;
     }
-    compensateTaper(tvx);
+    compensateTaper(tvx.design, tvx.state);
     // A schedule left with Esc before every section had a diameter has nothing to
     // analyse yet.
     if (!taperSetUpComplete(design)) {

@@ -83,9 +83,9 @@ AntennaViewPanel antennaViewPanel(const Tvx& tvx) {
     return panel;
 }
 
-Design metricDesign(const Tvx& tvx) {
-    Design metric = tvx.design;
-    if (tvx.state.unitsFeet != 0) convertToMetric(metric);
+Design metricDesign(const Design& design, const ProgramState& state) {
+    Design metric = design;
+    if (state.unitsFeet != 0) convertToMetric(metric);
     return metric;
 }
 
@@ -97,7 +97,7 @@ void showAntennaView(Tvx& tvx) {
     }
     GraphicsDisplay& display = *tvx.console.graphics;
     const AntennaViewLayout& layout = antennaViewLayout(tvx.state.adapterCode);
-    const Design metric = metricDesign(tvx);
+    const Design metric = metricDesign(tvx.design, tvx.state);
     Framebuffer& fb = display.open(layout.mode);
     if (drawView(tvx, fb, layout, metric)) runViewKeys(tvx, fb, layout, metric);
     display.returnToText();

@@ -16,6 +16,6 @@ void showAntennaView(Tvx& tvx);
 // The panel of the design as the program holds it.
 AntennaViewPanel antennaViewPanel(const Tvx& tvx);
 // The design in metric units, as the view draws it.
-Design metricDesign(const Tvx& tvx);
+Design metricDesign(const Design& design, const ProgramState& state);
 
 }  // namespace tvx

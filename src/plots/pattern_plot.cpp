@@ -29,7 +29,7 @@ PatternTables computeTables(Tvx& tvx, bool showProgress) {
     if (tvx.model.model == AnalysisModel::precise && tvx.preciseEngine)
         computePrecisePatternPower(tvx.preciseEngine->solver(), tables);
     else
-        computePatternPower(patternSourceOf(tvx), tables);
+        computePatternPower(patternSourceOf(tvx.design, tvx.analysis), tables);
     if (screen) screen->printAt(1, 1, "MATRIX..." + standardForm(2.0f * 180));
     normalisePattern(tables);
     if (screen) screen->printAt(1, 1, "FILL MX.." + standardForm(360.0f));
@@ -139,9 +139,9 @@ void singlePlot(Tvx& tvx, float& plane) {
 }
 
 // The trace colour of a sweep sample: light cyan when its front-to-back ratio fell.
-int sweepTraceColour(Tvx& tvx) {
-    float& previous = tvx.plot.previousFrontToBack;
-    const float current = tvx.results.frontToBack;
+int sweepTraceColour(PlotState& plot, const Results& results) {
+    float& previous = plot.previousFrontToBack;
+    const float current = results.frontToBack;
     if (previous == 0) previous = current;
     const int colour = current < previous ? kLightCyan : kBrightWhite;
     previous = current;
@@ -174,7 +174,7 @@ void drawSweepSample(Tvx& tvx, PatternPlane plane, const PatternTables& tables, 
 }
 
 void sweepSample(Tvx& tvx, float plane) {
-    const int colour = sweepTraceColour(tvx);
+    const int colour = sweepTraceColour(tvx.plot, tvx.results);
     const bool first = nearestInt(tvx.plot.sweepIndex) <= 1;
     if (first && tvx.console.screen) tvx.console.screen->setColour(7, 0);
     const PatternTables tables = computeTables(tvx, first);
@@ -189,13 +189,13 @@ void sweepSample(Tvx& tvx, float plane) {
 
 }  // namespace
 
-PatternSource patternSourceOf(const Tvx& tvx) {
+PatternSource patternSourceOf(const Design& design, const AnalysisArrays& analysis) {
     PatternSource source;
-    source.frequency = tvx.design.frequency;
-    source.elementCount = nearestInt(tvx.design.elementCount);
-    source.frontDistance = tvx.analysis.frontDistance;
-    source.currentRe = tvx.analysis.currentRe;
-    source.currentIm = tvx.analysis.currentIm;
+    source.frequency = design.frequency;
+    source.elementCount = nearestInt(design.elementCount);
+    source.frontDistance = analysis.frontDistance;
+    source.currentRe = analysis.currentRe;
+    source.currentIm = analysis.currentIm;
     return source;
 }
 

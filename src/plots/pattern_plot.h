@@ -39,7 +39,7 @@ namespace tvx {
 void plotPattern(Tvx& tvx, float& plane, bool sweepActive);
 
 // The pattern source and labels of the records the last analysis left.
-PatternSource patternSourceOf(const Tvx& tvx);
+PatternSource patternSourceOf(const Design& design, const AnalysisArrays& analysis);
 PatternLabels patternLabelsOf(const Tvx& tvx, const PatternTables& tables, PatternPlane plane,
                               PatternScale scale);
 // The scale a plot starts with: linear for exactly " Linear".

@@ -18,10 +18,10 @@ namespace tvx {
 namespace {
 
 // The key of one pass of the sweep loop: the one that ended a pause, else one pending.
-std::string sweepKey(Tvx& tvx) {
+std::string sweepKey(Keyboard& keyboard, PlotState& plot) {
     std::string key;
-    key.swap(tvx.plot.heldKey);
-    if (key.empty()) key = tvx.console.keyboard->pendingKey();
+    key.swap(plot.heldKey);
+    if (key.empty()) key = keyboard.pendingKey();
     return key;
 }
 
@@ -76,7 +76,7 @@ void drawSamples(Tvx& tvx, float plane) {
     PreciseSamples precise = preparePreciseSamples(tvx);
     const int step = nearestInt(tvx.state.sweepStep) != 0 ? 1 : 0;
     for (int index = 0; index < kBandwidthSamples;) {
-        const std::string key = sweepKey(tvx);
+        const std::string key = sweepKey(*tvx.console.keyboard, tvx.plot);
         ++index;
         tvx.plot.sweepIndex = static_cast<float>(index);
         if (analyseSample(tvx, work, precise, tvx.sweep.sweepFrequency[index]))

@@ -46,59 +46,61 @@ void drawHeading(Painter paint) {
 }
 
 // The options not chosen, in titleColor (their hot letters in dataColor).
-void drawOtherOptions(Tvx& tvx, float plane) {
-    const ColourRoles& c = tvx.colours;
+void drawOtherOptions(Painter paint, const PlotState& plot, const ProgramState& state,
+                      float plane) {
+    const ColourRoles& c = paint.colours;
     if (isOn(plane))
-        printIn(tvx, c.titleColor, 10, 30, kAzimuth);
+        printIn(paint, c.titleColor, 10, 30, kAzimuth);
     else
-        printIn(tvx, c.titleColor, 12, 30, kElevation);
-    if (isOn(tvx.plot.plotScaleLinear)) {
-        printIn(tvx, c.dataColor, 14, 47, " L");
-        printIn(tvx, c.textColor, 14, 49, "og ");
+        printIn(paint, c.titleColor, 12, 30, kElevation);
+    if (isOn(plot.plotScaleLinear)) {
+        printIn(paint, c.dataColor, 14, 47, " L");
+        printIn(paint, c.textColor, 14, 49, "og ");
     } else {
-        printIn(tvx, c.dataColor, 14, 30, " L");
-        printIn(tvx, c.textColor, 14, 32, "inear ");
+        printIn(paint, c.dataColor, 14, 30, " L");
+        printIn(paint, c.textColor, 14, 32, "inear ");
     }
-    printIn(tvx, c.dataColor, 16, 28, "S");
-    printIn(tvx, c.textColor, 16, 29, "amples:");
-    if (isOn(tvx.state.sweepStep))
-        printIn(tvx, c.titleColor, 16, 51, " 20 ");
+    printIn(paint, c.dataColor, 16, 28, "S");
+    printIn(paint, c.textColor, 16, 29, "amples:");
+    if (isOn(state.sweepStep))
+        printIn(paint, c.titleColor, 16, 51, " 20 ");
     else
-        printIn(tvx, c.titleColor, 16, 39, " 10 ");
+        printIn(paint, c.titleColor, 16, 39, " 10 ");
 }
 
 // The chosen options in the highlight colours; the scale also as the plot reads it.
-void drawChosenOptions(Tvx& tvx, float plane) {
-    TextScreen& screen = screenOf(tvx);
-    useHighlight(tvx);
+void drawChosenOptions(Painter paint, PlotState& plot, const ProgramState& state, float plane) {
+    TextScreen& screen = paint.screen;
+    useHighlight(paint);
     if (isOn(plane))
         screen.printAt(12, 30, kElevation);
     else
         screen.printAt(10, 30, kAzimuth);
-    if (isOn(tvx.plot.plotScaleLinear)) {
+    if (isOn(plot.plotScaleLinear)) {
         screen.printAt(14, 30, " Linear ");
-        tvx.plot.plotScaleText = " Linear";
+        plot.plotScaleText = " Linear";
     } else {
         screen.printAt(14, 47, " Log ");
-        tvx.plot.plotScaleText = " Log ";
+        plot.plotScaleText = " Log ";
     }
-    if (isOn(tvx.state.sweepStep))
+    if (isOn(state.sweepStep))
         screen.printAt(16, 39, " 10 ");
     else
         screen.printAt(16, 51, " 20 ");
-    useColour(tvx, tvx.colours.textColor);
+    useColour(paint, paint.colours.textColor);
 }
 
-void applyKey(Tvx& tvx, float& plane, const std::string& key) {
+void applyKey(Painter paint, PlotState& plot, ProgramState& state, float& plane,
+              const std::string& key) {
     if (key == keys::Tab) {
-        toggle(tvx.plot.sweepPause);
-        drawPause(tvx, tvx.plot);
+        toggle(plot.sweepPause);
+        drawPause(paint, plot);
     } else if (key == "P") {
         toggle(plane);
     } else if (key == "L") {
-        toggle(tvx.plot.plotScaleLinear);
+        toggle(plot.plotScaleLinear);
     } else if (key == "S") {
-        toggle(tvx.state.sweepStep);
+        toggle(state.sweepStep);
     }
 }
 
@@ -109,11 +111,11 @@ std::string askPlotParameters(Tvx& tvx, float& plane) {
     drawPause(tvx, tvx.plot);
     drawHeading(tvx);
     for (;;) {
-        drawOtherOptions(tvx, plane);
+        drawOtherOptions(tvx, tvx.plot, tvx.state, plane);
         const std::string key = readMenuKey(*tvx.console.keyboard, true);
         if (key == keys::Esc) return key;
-        applyKey(tvx, plane, key);
-        drawChosenOptions(tvx, plane);
+        applyKey(tvx, tvx.plot, tvx.state, plane, key);
+        drawChosenOptions(tvx, tvx.plot, tvx.state, plane);
         if (key == keys::Enter) return key;
     }
 }

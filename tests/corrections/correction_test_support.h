@@ -92,7 +92,7 @@ inline void makeTapered(Tvx& tvx) {
         d.taperSchedule[2][e] = numberTextDouble(double(d.elementLength[e]) * 50 - 300);
     }
     d.compensationState = 2;
-    compensateTaper(tvx);
+    compensateTaper(tvx.design, tvx.state);
 }
 
 }  // namespace tvx::testing

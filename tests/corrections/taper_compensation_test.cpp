@@ -119,7 +119,7 @@ TEST(CompensateTaper, TvxEntryUsesTheProgramUnitsAndSetsPi) {
     Tvx tvx;
     tvx.state.unitsFeet = 1;
     tvx.design = workedDesign(true);
-    compensateTaper(tvx);
+    compensateTaper(tvx.design, tvx.state);
     EXPECT_FLOAT_EQ(tvx.state.pi, 3.1416f);
     EXPECT_NEAR(tvx.design.elementLength[1], kEquivalentInches / 12, 0.01 / 12);
 }

@@ -40,7 +40,7 @@ TEST(PatternCommand, JsonLinesPerAngleFromTheFrontAndASummary) {
     std::string error;
     const auto tvx = loadAnalysedDesign(f.design(), error);
     ASSERT_TRUE(tvx) << error;
-    const PatternTables tables = patternTables(patternSourceOf(*tvx));
+    const PatternTables tables = patternTables(patternSourceOf(tvx->design, tvx->analysis));
     char rear[128];
     std::snprintf(rear, sizeof rear, "{\"angle\":180,\"azimuth\":%.7g,\"elevation\":%.7g}",
                   tables.azimuth[0], tables.elevation[0]);
@@ -130,7 +130,7 @@ TEST(PlotPatternCommand, ThePictureIsTheVgaPlotOfF3) {
     // The same drawing made here, pixel for pixel.
     std::string error;
     const auto tvx = loadAnalysedDesign(f.design(), error);
-    const PatternTables tables = patternTables(patternSourceOf(*tvx));
+    const PatternTables tables = patternTables(patternSourceOf(tvx->design, tvx->analysis));
     const PatternProfile& vga = patternProfile(12);
     Framebuffer fb(vga.mode, loadVgaFont(kConsoleFontDirectory, 16));
     drawPatternScreen(fb, vga, tables,
