@@ -1,11 +1,12 @@
 // The designer's taper compensation (model/taper_equivalent.h holds the compensation
-// itself): the Tvx entry points read the units from tvx.state.unitsFeet and store the
-// compensation's value of pi (3.1416) into tvx.state.pi, which the analysis then uses
-// as well.
+// itself): these entry points read the units from state.unitsFeet and store the
+// compensation's value of pi (3.1416) into state.pi, which the analysis then uses as
+// well.
 #pragma once
 
+#include "model/design.h"
 #include "model/taper_equivalent.h"
-#include "program/tvx.h"
+#include "program/program_state.h"
 
 namespace tvx {
 

@@ -64,13 +64,13 @@ void drawBottomKeys(Painter paint);
 void showQuitKey(Painter paint);
 void drawMenuBottomLine(Painter paint);
 // "──" and the text on the bottom line; leaves the colour at dataColor during the first
-// pass and at textColor once the design is ready.
+// pass and at textColor once the design is ready (designReady).
 void showBottomMessage(Painter paint, bool designReady, std::string_view text);
 void clearBottomLine(Painter paint);
 void clearBottomRight(Painter paint);
 // The key help line of the form's current phase, and the key labels on the box borders.
 void drawKeyHelp(Tvx& tvx);
-// " F5: Mode " and the entry mode (tvx.state.modeCode) on the message box's top line.
+// " F5: Mode " and the entry mode (state.modeCode) on the message box's top line.
 void showModeIndicator(Painter paint, const ProgramState& state, const CommandState& commands);
 
 // ---- Field display --------------------------------------------------------------------
@@ -78,9 +78,10 @@ void showModeIndicator(Painter paint, const ProgramState& state, const CommandSt
 // Nine blanks, then nothing for 0, the first 8 characters of the number text for values
 // above 0.0999, and " .######" otherwise; in the current colour.
 void showValue(Painter paint, int row, int column, float value);
-// The open field's value (tvx.form.fieldValue) padded to 9 cells, in dataColor.
+// The open field's value (form.fieldValue) padded to 9 cells at the highlight's place
+// (state.formRow, state.formColumn), in dataColor.
 void showFieldValue(Painter paint, const ProgramState& state, const FormState& form);
-// Eight blanks at the open field, in the current colour.
+// Eight blanks at the open field (state.formRow, state.formColumn), in the current colour.
 void blankField(Painter paint, const ProgramState& state);
 
 // ---- Prompts and panels ---------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/number_text.h"
+#include "program/tvx.h"
 
 namespace tvx {
 namespace {

@@ -187,6 +187,25 @@ TEST_F(ScreenToolkit, MenuWithDisabledItemsShowsThemGreyed) {
                            tvx.colours.highlightBackColor));
 }
 
+// A painter needs no program: the toolkit draws on any screen in the roles it is given,
+// and reads them as they stand when it draws (a palette switched later shows).
+TEST(Painter, DrawsOnAnyScreenInTheColoursItHolds) {
+    TextScreen screen;
+    ColourRoles colours;
+    testing::useTestColours(colours);
+    const Painter paint{screen, colours};
+    colours.textColor = 2;
+    colours.backgroundColor = 6;
+    drawMenu(paint, {" Q", "", "", ""}, {"uit now", "", "", ""});
+    clearPanelRows(paint);
+    printIn(paint, colours.titleColor, 5, 3, "title");
+    EXPECT_EQ(screen.text(17, 56, 9), " Quit now");
+    EXPECT_TRUE(coloursAre(screen, 17, 58, 7, 2, 6));
+    EXPECT_TRUE(coloursAre(screen, 18, 54, 24, 2, 6));
+    EXPECT_EQ(screen.text(5, 3, 5), "title");
+    EXPECT_TRUE(coloursAre(screen, 5, 3, 5, colours.titleColor, 6));
+}
+
 TEST_F(ScreenToolkit, PromptsAndPanelsAtTheirPlaces) {
     drawMainFrame(tvx);
     drawBottomKeys(tvx);
