@@ -34,11 +34,11 @@ struct Words {
     std::string dimension;  // "width " or "diameter "
 };
 
-Words wordsOf(const Tvx& tvx) {
-    const bool square = tvx.corrections.boomSquare != 0;
-    return {tvx.state.unitsFeet != 0 ? "(In.)" : "(mm )",
-            tvx.design.throughBoom != 0 ? "through" : "on", square ? "square" : "round",
-            square ? "width " : "diameter "};
+Words wordsOf(const CorrectionsState& corrections, const Design& design,
+              const ProgramState& state) {
+    const bool square = corrections.boomSquare != 0;
+    return {state.unitsFeet != 0 ? "(In.)" : "(mm )", design.throughBoom != 0 ? "through" : "on",
+            square ? "square" : "round", square ? "width " : "diameter "};
 }
 
 bool feetOf(const ProgramState& state) {
@@ -80,24 +80,24 @@ std::optional<double> askNumber(Painter paint, Keyboard& keyboard, float initial
 }
 
 // Step 4: the mounting plate of elements on the boom. The plate term, or nothing on Esc.
-std::optional<double> askPlate(Tvx& tvx, const Words& w) {
-    Design& d = tvx.design;
-    const ColourRoles& c = tvx.colours;
-    printIn(tvx, c.textColor, 7, 16, "Enter mounting plate length " + w.unit);
-    printIn(tvx, c.textColor, 7, 65, "0 = no plate");
-    const auto length = askNumber(tvx, *tvx.console.keyboard, d.plateLength, 7);
+std::optional<double> askPlate(Painter paint, Keyboard& keyboard, Design& d,
+                               const ProgramState& state, const Words& w) {
+    const ColourRoles& c = paint.colours;
+    printIn(paint, c.textColor, 7, 16, "Enter mounting plate length " + w.unit);
+    printIn(paint, c.textColor, 7, 65, "0 = no plate");
+    const auto length = askNumber(paint, keyboard, d.plateLength, 7);
     if (!length) return std::nullopt;
     if (*length == 0) {
         d.plateLength = d.plateWidth = 0;
         return 0.0;
     }
     d.plateLength = static_cast<float>(*length);
-    printIn(tvx, c.textColor, 9, 16, "Enter mounting plate width  " + w.unit);
-    const auto width = askNumber(tvx, *tvx.console.keyboard, d.plateWidth, 9);
+    printIn(paint, c.textColor, 9, 16, "Enter mounting plate width  " + w.unit);
+    const auto width = askNumber(paint, keyboard, d.plateWidth, 9);
     if (!width) return std::nullopt;
     if (*width != 0) d.plateWidth = static_cast<float>(*width);
     // Without a width there is no plate to speak of: boomPlateTerm gives 0.
-    return boomPlateTerm(d.plateLength, d.plateWidth, feetOf(tvx.state));
+    return boomPlateTerm(d.plateLength, d.plateWidth, feetOf(state));
 }
 
 void drawResultTable(Painter paint, const Design& design, const ProgramState& state, double size) {
@@ -159,8 +159,7 @@ bool applyCompensation(Tvx& tvx, const Remembered& before) {
     return true;
 }
 
-void cancelCompensation(Design& design, const Remembered& before, bool lengthsReduced) {
-    Design& d = design;
+void cancelCompensation(Design& d, const Remembered& before, bool lengthsReduced) {
     d.boomCompensation = before.boomCompensation;
     d.plateLength = before.plateLength;
     d.plateWidth = before.plateWidth;
@@ -203,11 +202,12 @@ bool computeAndShow(Tvx& tvx, const Remembered& before, double plateTerm) {
 void boomCompensationDialog(Tvx& tvx, const BoomEntryChoices& entry) {
     Design& d = tvx.design;
     const Remembered before{d.boomCompensation, d.plateLength, d.plateWidth, d.boomSize};
-    const Words words = wordsOf(tvx);
+    const Words words = wordsOf(tvx.corrections, tvx.design, tvx.state);
     drawHeading(tvx, words);
     const bool sized = askBoomSize(tvx, *tvx.console.keyboard, tvx.design, words);
     std::optional<double> plateTerm = 0.0;
-    if (sized && d.throughBoom == 0) plateTerm = askPlate(tvx, words);
+    if (sized && d.throughBoom == 0)
+        plateTerm = askPlate(tvx, *tvx.console.keyboard, tvx.design, tvx.state, words);
     bool applied = false;
     if (sized && plateTerm) applied = computeAndShow(tvx, before, *plateTerm);
     if (!applied) {

@@ -38,13 +38,13 @@ void drawSeparationPrompt(Painter paint, const std::string& unitLabel) {
 }
 
 // The separation entry after F, repeated until a separation is taken or Esc.
-Outcome separationEntry(Tvx& tvx, const std::string& unitLabel) {
-    Design& d = tvx.design;
+Outcome separationEntry(Painter paint, Keyboard& keyboard, Design& d, const ProgramState& state,
+                        const std::string& unitLabel) {
     for (;;) {
-        drawSeparationPrompt(tvx, unitLabel);
+        drawSeparationPrompt(paint, unitLabel);
         const float previous = d.foldSeparation;
         const std::string text = previous != 0 ? numberText(previous).substr(0, 8) : "";
-        const NumberEntry entry = numberEntry(tvx, *tvx.console.keyboard, text, 21, 36);
+        const NumberEntry entry = numberEntry(paint, keyboard, text, 21, 36);
         if (entry.key == keys::Esc) {
             if (d.foldSeparation != 0) return Outcome::unchanged;
             d.foldedDipole = 0;
@@ -53,11 +53,11 @@ Outcome separationEntry(Tvx& tvx, const std::string& unitLabel) {
         if (entry.key != keys::Enter) continue;  // Ctrl+Q takes no number
         const float v = static_cast<float>(readNumber(entry.text));
         // A folded dipole needs a separation: 0 is no entry, also in the first pass.
-        if (v > 0 && foldSeparationAccepted(v, d.elementDiameter[2], tvx.state.designReady != 0)) {
+        if (v > 0 && foldSeparationAccepted(v, d.elementDiameter[2], state.designReady != 0)) {
             d.foldSeparation = v;
             return Outcome::changed;
         }
-        screenOf(tvx).beep();
+        paint.screen.beep();
         d.foldSeparation = previous;
     }
 }
@@ -78,7 +78,7 @@ Outcome typeMenu(Tvx& tvx, const std::string& unitLabel) {
         }
         if (key == "F") {
             tvx.design.foldedDipole = 1;
-            return separationEntry(tvx, unitLabel);
+            return separationEntry(tvx, *tvx.console.keyboard, tvx.design, tvx.state, unitLabel);
         }
     }
 }

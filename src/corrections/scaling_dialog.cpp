@@ -108,13 +108,14 @@ std::optional<ScaleOption> askOption(Painter paint, Keyboard& keyboard) {
 // The taper schedule follows the scaled lengths at once, so that a design saved right
 // after scaling loads with the scaled elements (the file keeps the schedule, not the
 // equivalent lengths).
-void followWithTaper(Tvx& tvx, ScaleOption option, float oldFrequency, float newFrequency) {
-    if (tvx.design.compensationState <= 1) return;
+void followWithTaper(Design& design, ProgramState& state, ScaleOption option, float oldFrequency,
+                     float newFrequency) {
+    if (design.compensationState <= 1) return;
     if (option == ScaleOption::all) {
-        scaleTaperData(tvx.design, oldFrequency, newFrequency);
-        compensateTaper(tvx.design, tvx.state);
+        scaleTaperData(design, oldFrequency, newFrequency);
+        compensateTaper(design, state);
     } else {
-        fitTaperTips(tvx.design, tvx.state);
+        fitTaperTips(design, state);
     }
 }
 
@@ -132,7 +133,7 @@ bool scaleTo(Tvx& tvx, float newFrequency) {
             explainLimitRefusal(tvx, *tvx.console.keyboard);
             continue;
         }
-        followWithTaper(tvx, *option, oldFrequency, newFrequency);
+        followWithTaper(tvx.design, tvx.state, *option, oldFrequency, newFrequency);
         // A design scaled as a whole is a new antenna: it is saved under a new name.
         if (*option == ScaleOption::all) tvx.state.fileName.clear();
         return true;

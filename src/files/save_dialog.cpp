@@ -51,7 +51,8 @@ NameEntry readName(Tvx& tvx, std::string& typed, bool& quitAfterSave) {
         const std::string key = readMenuKey(*tvx.console.keyboard, false);
         if (key == keys::Esc) return NameEntry::cancelled;
         if (key == keys::CtrlQ) {
-            const QuitAnswer answer = confirmQuit(tvx);
+            const QuitAnswer answer =
+                confirmQuit(tvx, *tvx.console.keyboard, tvx.commands, tvx.state);
             if (answer == QuitAnswer::end) return NameEntry::quit;
             // Asked to save before quitting: this dialog is that save.
             if (answer == QuitAnswer::saveFirst) quitAfterSave = true;
@@ -100,10 +101,10 @@ bool confirmNewFile(Painter paint, Keyboard& keyboard, const std::string& name) 
 
 // Writes NAME.ANT; a file of the same name in another case is replaced by it, but only
 // once the new file is complete.
-bool writeUnder(Tvx& tvx, const std::string& name) {
-    const auto existing = findDesignFile(tvx.environment.folder, name);
-    if (!writeDesignFile(tvx.environment.folder, name, tvx.design, tvx.state.unitsFeet != 0))
-        return false;
+bool writeUnder(const Design& design, const Environment& environment, ProgramState& state,
+                const std::string& name) {
+    const auto existing = findDesignFile(environment.folder, name);
+    if (!writeDesignFile(environment.folder, name, design, state.unitsFeet != 0)) return false;
     if (existing && existing->filename() != ant(name)) {
         std::error_code ignored;
         std::filesystem::remove(*existing, ignored);
@@ -140,7 +141,7 @@ SaveOutcome saveDialog(Tvx& tvx) {
                        : !confirmNewFile(tvx, *tvx.console.keyboard, name))
                 return SaveOutcome::cancelled;
         }
-        if (!writeUnder(tvx, name)) {
+        if (!writeUnder(tvx.design, tvx.environment, tvx.state, name)) {
             showWriteFailure(tvx, *tvx.console.keyboard);
             continue;
         }

@@ -31,7 +31,7 @@ bool completeDesign(Tvx& tvx) {
 }  // namespace
 
 CommandResult runAutomaticDesign(Tvx& tvx) {
-    computeDefaultDesign(tvx);
+    computeDefaultDesign(tvx.commands, tvx.design, tvx.state);
     if (tapered(tvx.design)) {
         askTaperSections(tvx);
         if (!taperSetUpComplete(tvx.design)) return CommandResult::restart;
@@ -58,7 +58,7 @@ CommandResult runTaperedEntry(Tvx& tvx) {
 }
 
 void runAutoFill(Tvx& tvx) {
-    fillDirectors(tvx);
+    fillDirectors(tvx.commands, tvx.design, tvx.state);
     drawForm(tvx);
 }
 

@@ -13,7 +13,7 @@ void drawBandwidthPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDispla
         fillBandwidthTables(tvx.sweep, tvx.design, tvx.state.unitsFeet, tvx.state.pi);
     } else {
         std::string error;
-        const auto samples = modelSweep(tvx, switches.model, SweepPlan{}, error);
+        const auto samples = modelSweep(tvx.design, tvx.state, switches.model, SweepPlan{}, error);
         if (!samples) throw PlotRefusal(error);
         storeSamples(tvx.sweep, *samples);
     }

@@ -28,11 +28,11 @@ bool automaticMode(const CommandState& commands, const Design& design) {
 
 // The wrap rules: where a highlight that left the form comes back, and which column
 // each row uses.
-void wrapHighlight(Tvx& tvx) {
-    int row = rowOf(tvx.state);
-    int column = columnOf(tvx.state) == kLeftColumn ? kLeftColumn : kRightColumn;
-    const int lastRow = directorRow(directorCountOf(tvx.design));
-    if (automaticMode(tvx.commands, tvx.design)) {
+void wrapHighlight(const CommandState& commands, const Design& design, ProgramState& state) {
+    int row = rowOf(state);
+    int column = columnOf(state) == kLeftColumn ? kLeftColumn : kRightColumn;
+    const int lastRow = directorRow(directorCountOf(design));
+    if (automaticMode(commands, design)) {
         if (row < kFrequencyRow) row = kFirstDirectorRow, column = kRightColumn;
         if (row > kFirstDirectorRow) row = kFrequencyRow;
     } else {
@@ -43,8 +43,8 @@ void wrapHighlight(Tvx& tvx) {
         }
     }
     if (row <= kCountRow) column = kRightColumn;
-    tvx.state.formRow = float(row);
-    tvx.state.formColumn = float(column);
+    state.formRow = float(row);
+    state.formColumn = float(column);
 }
 
 void removeDiameterHint(Painter paint, FormState& form) {
@@ -64,13 +64,13 @@ void clearHighlightError(Tvx& tvx) {
 
 // The field under the highlight, opened with its stored value.
 void gotoField(Tvx& tvx) {
-    wrapHighlight(tvx);
+    wrapHighlight(tvx.commands, tvx.design, tvx.state);
     const int row = rowOf(tvx.state);
     const int column = columnOf(tvx.state);
     if (!isDiameterField(row, column)) removeDiameterHint(tvx, tvx.form);
     if (tvx.form.diameterPrefix.empty()) tvx.form.diameterPrefix = elementPrefix(1);
-    setUpField(tvx, row, column);
-    float value = storedValue(tvx, row, column);
+    setUpField(tvx.form, tvx.labels, tvx.state, row, column);
+    float value = storedValue(tvx.design, tvx.state, row, column);
     // A director length opens as the form shows it: its first 8 text characters.
     if (row > kCountRow && column == kRightColumn)
         value = float(readNumber(numberText(value).substr(0, 8)));

@@ -95,7 +95,7 @@ void reopenWithStoredValue(Tvx& tvx) {
     FormState& form = tvx.form;
     form.editText.clear();
     form.typedCount = 0;
-    form.fieldValue = storedValue(tvx, rowOf(tvx.state), columnOf(tvx.state));
+    form.fieldValue = storedValue(tvx.design, tvx.state, rowOf(tvx.state), columnOf(tvx.state));
     showValueHighlighted(tvx, tvx.state, form.fieldValue);
 }
 
@@ -172,7 +172,7 @@ std::optional<FieldOutcome> runCommand(Tvx& tvx, const FormServices& services,
     if (editMode(tvx.state) && result == CommandResult::reopenField) return leave;
     if (!editMode(tvx.state) && tvx.design.frequency == 0 && row != kFrequencyRow)
         return FieldOutcome{FieldEnd::command, key, CommandResult::startFirstPass};
-    setUpField(tvx, row, column);
+    setUpField(tvx.form, tvx.labels, tvx.state, row, column);
     redrawOpenField(tvx);
     return std::nullopt;
 }

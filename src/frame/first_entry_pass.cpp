@@ -213,7 +213,7 @@ std::optional<Field> FirstPass::accept(Field field) {
                       value);
             next = afterDiameters();
         } else {
-            storeValue(tvx_, field.row, field.column, value);
+            storeValue(tvx_.design, tvx_.state, field.row, field.column, value);
             const int element = nearestInt(tvx_.state.diameterElement);
             if (element < last) {
                 useColour(tvx_, tvx_.colours.dataColor);
@@ -229,11 +229,11 @@ std::optional<Field> FirstPass::accept(Field field) {
         // The automatic design needs at least one director to generate from.
         if (autoArmed() && value < 1) return field;
         const int oldCount = directors();
-        storeValue(tvx_, field.row, field.column, value);
+        storeValue(tvx_.design, tvx_.state, field.row, field.column, value);
         blankRowsAfterCount(oldCount);
         next = afterCount();
     } else {
-        storeValue(tvx_, field.row, field.column, value);
+        storeValue(tvx_.design, tvx_.state, field.row, field.column, value);
         if (field == kFrequency) next = afterFrequency();
         if (field == kReflectorLength) next = kFedLength;
         if (field == kFedLength) next = kReflectorSpacing;
@@ -245,7 +245,8 @@ std::optional<Field> FirstPass::accept(Field field) {
     }
     if (!(field == kDiameter && next == kDiameter)) {
         useColour(tvx_, tvx_.colours.dataColor);
-        showValue(tvx_, field.row, field.column, storedValue(tvx_, field.row, field.column));
+        showValue(tvx_, field.row, field.column,
+                  storedValue(tvx_.design, tvx_.state, field.row, field.column));
     }
     if (steppedBack()) {
         const Field origin{nearestInt(tvx_.form.stepBackOrigin),
@@ -261,11 +262,13 @@ std::optional<Field> FirstPass::ask(Field field) {
         if (directors() == 0 && !tapered() && tvx_.design.compensationState != 2) askSameDiameter();
         return kCount;
     }
-    setUpField(tvx_, field.row, field.column);
+    setUpField(tvx_.form, tvx_.labels, tvx_.state, field.row, field.column);
     drawKeyHelp(tvx_);
     FormState& form = tvx_.form;
     const bool freshCount = field == kCount && autoArmed();
-    form.fieldValue = steppedBack() && !freshCount ? storedValue(tvx_, field.row, field.column) : 0;
+    form.fieldValue = steppedBack() && !freshCount
+                          ? storedValue(tvx_.design, tvx_.state, field.row, field.column)
+                          : 0;
     const FieldOutcome outcome = enterField(tvx_, services_);
     if (outcome.end == FieldEnd::accepted) return accept(field);
     if (outcome.end == FieldEnd::navigation) return stepBack(field);

@@ -80,7 +80,8 @@ void redrawTopRows(Tvx& tvx) {
     for (int row = 4; row <= 7; ++row) {
         if (row > 4 && autoArmed(tvx.state, tvx.commands)) break;
         const bool open = isOpenRow(tvx.state, row, kRightColumn);
-        const float value = open ? tvx.form.fieldValue : storedValue(tvx, row, kRightColumn);
+        const float value =
+            open ? tvx.form.fieldValue : storedValue(tvx.design, tvx.state, row, kRightColumn);
         if (value == 0 && !open) continue;
         printIn(tvx, tvx.colours.textColor, row, 4, labels[row - 4]);
         useColour(tvx, tvx.colours.dataColor);
@@ -123,7 +124,7 @@ bool redrawDirectorColumn(Tvx& tvx, bool spacings) {
         const std::string label =
             spacings ? spacingLabel(tvx.labels, d) : lengthLabel(tvx.labels, d);
         const int labelColumn = spacings ? 4 : 27;
-        const float value = storedValue(tvx, row, column);
+        const float value = storedValue(tvx.design, tvx.state, row, column);
         if (value == 0) {
             tvx.state.formRow = float(row);
             tvx.state.formColumn = float(column);

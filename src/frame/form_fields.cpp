@@ -70,24 +70,23 @@ int diameterElementOf(const Design& design, const ProgramState& state) {
     return std::clamp(nearestInt(state.diameterElement), 1, directorCountOf(design) + 2);
 }
 
-void setUpField(Tvx& tvx, int row, int column) {
+void setUpField(FormState& form, const UnitLabels& labels, ProgramState& state, int row,
+                int column) {
     const FieldLimits limits = limitsOf(row, column);
-    FormState& form = tvx.form;
-    tvx.state.formRow = float(row);
-    tvx.state.formColumn = float(column);
-    tvx.state.labelColumn = float(limits.labelColumn);
+    state.formRow = float(row);
+    state.formColumn = float(column);
+    state.labelColumn = float(limits.labelColumn);
     form.fieldTag = limits.tag;
-    form.fieldLabel = labelOf(tvx.form, tvx.labels, row, column);
+    form.fieldLabel = labelOf(form, labels, row, column);
     form.fieldMin = limits.min;
     form.fieldMax = limits.max;
     const bool scaled = form.fieldTag != "FREQ" && form.fieldTag != "DIRS";
-    if (tvx.state.unitsFeet != 0 && scaled)
+    if (state.unitsFeet != 0 && scaled)
         form.fieldMax = float(double(form.fieldMax) * kFeetMaximumFactor);
     form.directorIndex = row >= directorRow(1) ? float(directorOfRow(row)) : 1.0f;
 }
 
-float storedValue(const Tvx& tvx, int row, int column) {
-    const Design& d = tvx.design;
+float storedValue(const Design& d, const ProgramState& state, int row, int column) {
     switch (row) {
         case 4:
             return d.frequency;
@@ -101,15 +100,13 @@ float storedValue(const Tvx& tvx, int row, int column) {
             break;
     }
     if (isCountField(row, column)) return std::floor(d.directorCount);
-    if (isDiameterField(row, column))
-        return d.elementDiameter[diameterElementOf(tvx.design, tvx.state)];
+    if (isDiameterField(row, column)) return d.elementDiameter[diameterElementOf(d, state)];
     const int director = directorOfRow(row);
     if (director < 1 || director > kMaxDirectors) return 0;
     return column == kLeftColumn ? d.directorSpacing[director] : d.elementLength[director + 2];
 }
 
-void storeValue(Tvx& tvx, int row, int column, float value) {
-    Design& d = tvx.design;
+void storeValue(Design& d, ProgramState& state, int row, int column, float value) {
     switch (row) {
         case 4:
             d.frequency = value;
@@ -132,7 +129,7 @@ void storeValue(Tvx& tvx, int row, int column, float value) {
         return;
     }
     if (isDiameterField(row, column)) {
-        d.elementDiameter[diameterElementOf(tvx.design, tvx.state)] = value;
+        d.elementDiameter[diameterElementOf(d, state)] = value;
         return;
     }
     const int director = directorOfRow(row);
@@ -147,7 +144,7 @@ void storeValue(Tvx& tvx, int row, int column, float value) {
 
 void showStoredValue(Tvx& tvx, int row, int column) {
     useColour(tvx, tvx.colours.dataColor);
-    showValue(tvx, row, column, storedValue(tvx, row, column));
+    showValue(tvx, row, column, storedValue(tvx.design, tvx.state, row, column));
 }
 
 }  // namespace tvx

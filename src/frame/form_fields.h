@@ -42,12 +42,13 @@ int diameterElementOf(const Design& design, const ProgramState& state);
 
 // Makes (row, column) the open field: highlight position, label and its column, tag,
 // limits (maxima times 3.6 in feet/inches, the director count excepted) and directorIndex.
-void setUpField(Tvx& tvx, int row, int column);
+void setUpField(FormState& form, const UnitLabels& labels, ProgramState& state, int row,
+                int column);
 
 // The design value behind a field, and storing into it (positions re-derived where a
 // spacing changes). Positions outside the form read 0 and store nothing.
-float storedValue(const Tvx& tvx, int row, int column);
-void storeValue(Tvx& tvx, int row, int column, float value);
+float storedValue(const Design& design, const ProgramState& state, int row, int column);
+void storeValue(Design& design, ProgramState& state, int row, int column, float value);
 
 // A value in its field in dataColor, as the form shows stored values.
 void showStoredValue(Tvx& tvx, int row, int column);

@@ -21,12 +21,12 @@ std::optional<ModelPattern> modelPattern(const Tvx& tvx, AnalysisModel model, st
     return ModelPattern{precisePatternTables(engine.solver()), static_cast<float>(s.forwardGain)};
 }
 
-std::optional<std::vector<SweepSample>> modelSweep(const Tvx& tvx, AnalysisModel model,
-                                                   const SweepPlan& plan, std::string& error) {
-    const bool feet = tvx.state.unitsFeet != 0;
-    if (model == AnalysisModel::designer) return sweepDesign(tvx.design, feet, tvx.state.pi, plan);
-    PreciseSweep sweep =
-        preciseSweep(tvx.design, feet, sweepFrequencies(tvx.design.frequency, plan));
+std::optional<std::vector<SweepSample>> modelSweep(const Design& design, const ProgramState& state,
+                                                   AnalysisModel model, const SweepPlan& plan,
+                                                   std::string& error) {
+    const bool feet = state.unitsFeet != 0;
+    if (model == AnalysisModel::designer) return sweepDesign(design, feet, state.pi, plan);
+    PreciseSweep sweep = preciseSweep(design, feet, sweepFrequencies(design.frequency, plan));
     if (sweep.samples.empty()) {
         error = preciseFailure(sweep.cause);
         return std::nullopt;

@@ -26,7 +26,8 @@ std::optional<ModelPattern> modelPattern(const Tvx& tvx, AnalysisModel model, st
 
 // The samples of `plan`, highest frequency first. Nothing, with `error`, when the
 // precise model cannot solve the design at its own frequency.
-std::optional<std::vector<SweepSample>> modelSweep(const Tvx& tvx, AnalysisModel model,
-                                                   const SweepPlan& plan, std::string& error);
+std::optional<std::vector<SweepSample>> modelSweep(const Design& design, const ProgramState& state,
+                                                   AnalysisModel model, const SweepPlan& plan,
+                                                   std::string& error);
 
 }  // namespace tvx

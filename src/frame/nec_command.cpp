@@ -163,9 +163,9 @@ struct PreciseFigures {
     std::string cause;
 };
 
-PreciseFigures preciseFiguresOf(const Tvx& tvx) {
+PreciseFigures preciseFiguresOf(const Design& design, const ProgramState& state) {
     precise::PreciseEngine engine;
-    const precise::Solution& s = engine.analyse(tvx.design, tvx.state.unitsFeet != 0);
+    const precise::Solution& s = engine.analyse(design, state.unitsFeet != 0);
     if (s.status != precise::Status::solved) return {std::nullopt, std::string(s.cause)};
     return {precise::resultsOf(s), {}};
 }
@@ -187,17 +187,17 @@ std::string comparisonRow(const char* label, float designer, std::optional<float
     return line;
 }
 
-std::string comparisonText(const Tvx& tvx, const NecDeck& deck, const PreciseFigures& precise,
-                           const Results& nec) {
-    const Results& own = tvx.results;
+std::string comparisonText(const Design& design, const Results& results, const ProgramState& state,
+                           const NecDeck& deck, const PreciseFigures& precise, const Results& nec) {
+    const Results& own = results;
     const auto of = [&](float Results::*figure) -> std::optional<float> {
         if (!precise.results) return std::nullopt;
         return (*precise.results).*figure;
     };
     char heading[160];
     std::snprintf(heading, sizeof heading, "%s.ANT at %g MHz, %d elements, %d segments each\n",
-                  tvx.state.fileName.c_str(), static_cast<double>(tvx.design.frequency),
-                  static_cast<int>(tvx.design.elementCount), deck.segments);
+                  state.fileName.c_str(), static_cast<double>(design.frequency),
+                  static_cast<int>(design.elementCount), deck.segments);
     char kernel[160];
     std::snprintf(kernel, sizeof kernel, "Shortest segment %.1f radii long: NEC-2's %s kernel\n",
                   deck.shortestSegmentRadii,
@@ -279,13 +279,13 @@ int crosscheckCommand(const std::vector<std::string>& arguments, std::ostream& o
         if (parsed.json) out << errorLine(parsed.file, "nec2c failed") << '\n';
         return kNecFailedStatus;
     }
-    const PreciseFigures precise = preciseFiguresOf(*tvx);
+    const PreciseFigures precise = preciseFiguresOf(tvx->design, tvx->state);
     if (parsed.json) {
         out << "{\"file\":" << jsonString(parsed.file) << ",\"tvx\":" << resultsJson(tvx->results)
             << ",\"precise\":" << preciseJson(precise) << ",\"nec2\":" << resultsJson(*nec)
             << ",\"deck\":" << deckJson(*deck) << "}\n";
     } else {
-        out << comparisonText(*tvx, *deck, precise, *nec);
+        out << comparisonText(tvx->design, tvx->results, tvx->state, *deck, precise, *nec);
     }
     out.flush();
     return 0;

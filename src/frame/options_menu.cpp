@@ -35,19 +35,19 @@ bool canChangeFedElement(const Design& design) {
     return design.compensationState < 2;
 }
 
-void drawOptionsMenu(Tvx& tvx) {
-    const bool done = ready(tvx.state);
-    printIn(tvx, tvx.colours.titleColor, 15, 59, " Options Menu ");
-    drawMenuBottomLine(tvx);
-    printIn(tvx, tvx.colours.promptColor, 25, 38, " Esc: Exit ");
-    if (done) printIn(tvx, tvx.colours.promptColor, 25, 63, " V: View Ant. ");
-    const std::string units = tvx.state.unitsFeet != 0 ? "Metric" : "Ft/In";
-    const bool units_ = canSwitchUnits(tvx.design, tvx.state);
-    const bool fed = !done || canChangeFedElement(tvx.design);
-    drawDisabledItems(
-        tvx, {"_hange to " + units, done ? "_ed element Options" : "_ed element (type) ", "_caler",
-              "_lement compensation"});
-    drawMenu(tvx, {units_ ? " C" : "", fed ? " F" : "", done ? " S" : "", done ? " E" : ""},
+void drawOptionsMenu(Painter paint, const Design& design, const ProgramState& state) {
+    const bool done = ready(state);
+    printIn(paint, paint.colours.titleColor, 15, 59, " Options Menu ");
+    drawMenuBottomLine(paint);
+    printIn(paint, paint.colours.promptColor, 25, 38, " Esc: Exit ");
+    if (done) printIn(paint, paint.colours.promptColor, 25, 63, " V: View Ant. ");
+    const std::string units = state.unitsFeet != 0 ? "Metric" : "Ft/In";
+    const bool units_ = canSwitchUnits(design, state);
+    const bool fed = !done || canChangeFedElement(design);
+    drawDisabledItems(paint,
+                      {"_hange to " + units, done ? "_ed element Options" : "_ed element (type) ",
+                       "_caler", "_lement compensation"});
+    drawMenu(paint, {units_ ? " C" : "", fed ? " F" : "", done ? " S" : "", done ? " E" : ""},
              {units_ ? "hange to " + units : "", fed ? "ed element Options" : "",
               done ? "caler " : "", done ? "lement compensation" : ""});
 }
@@ -111,7 +111,7 @@ std::optional<CommandResult> handleKey(Tvx& tvx, const std::string& key) {
 CommandResult optionsMenu(Tvx& tvx) {
     for (;;) {
         clearMessageBox(tvx);
-        drawOptionsMenu(tvx);
+        drawOptionsMenu(tvx, tvx.design, tvx.state);
         if (const auto result = handleKey(tvx, readMenuKey(*tvx.console.keyboard, false)))
             return *result;
     }

@@ -82,13 +82,14 @@ std::string patternCsv(const PatternTables& tables) {
     return text;
 }
 
-std::string patternJsonLines(const Tvx& tvx, const std::string& file) {
-    return patternJsonLines(patternTables(patternSourceOf(tvx.design, tvx.analysis)),
-                            tvx.results.forwardGain, file, AnalysisModel::designer);
+std::string patternJsonLines(const Design& design, const AnalysisArrays& analysis,
+                             const Results& results, const std::string& file) {
+    return patternJsonLines(patternTables(patternSourceOf(design, analysis)), results.forwardGain,
+                            file, AnalysisModel::designer);
 }
 
-std::string patternCsv(const Tvx& tvx) {
-    return patternCsv(patternTables(patternSourceOf(tvx.design, tvx.analysis)));
+std::string patternCsv(const Design& design, const AnalysisArrays& analysis) {
+    return patternCsv(patternTables(patternSourceOf(design, analysis)));
 }
 
 namespace {

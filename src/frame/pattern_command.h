@@ -35,7 +35,8 @@ std::string patternJsonLines(const PatternTables& tables, float forwardGain,
                              std::optional<double> elevationWidth = std::nullopt);
 std::string patternCsv(const PatternTables& tables);
 // The same of the designer's analysis of a design.
-std::string patternJsonLines(const Tvx& tvx, const std::string& file);
-std::string patternCsv(const Tvx& tvx);
+std::string patternJsonLines(const Design& design, const AnalysisArrays& analysis,
+                             const Results& results, const std::string& file);
+std::string patternCsv(const Design& design, const AnalysisArrays& analysis);
 
 }  // namespace tvx

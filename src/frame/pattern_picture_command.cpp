@@ -24,7 +24,8 @@ void drawSitePattern(Tvx& tvx, const PlotSwitches& switches, PatternPlane plane,
     const bool over = switches.site.groundGiven;
     const PatternTables tables =
         over ? groundPatternTables(solver, lobe.takeOff, lobe.gain) : precisePatternTables(solver);
-    PatternLabels labels = patternLabelsOf(tvx, tables, plane, scale);
+    PatternLabels labels =
+        patternLabelsOf(tvx.design, tvx.results, tvx.state, tables, plane, scale);
     labels.forwardGain = static_cast<float>(lobe.gain);
     labels.beamwidth = static_cast<float>(plane == PatternPlane::elevation
                                               ? lobe.beamwidth
@@ -49,7 +50,8 @@ void drawPatternPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay&
     if (!pattern) throw PlotRefusal(error);
     const PatternTables& tables = pattern->tables;
     Framebuffer& fb = display.open(vga.mode);
-    PatternLabels labels = patternLabelsOf(tvx, tables, plane, scale);
+    PatternLabels labels =
+        patternLabelsOf(tvx.design, tvx.results, tvx.state, tables, plane, scale);
     labels.forwardGain = pattern->forwardGain;
     drawPatternScreen(fb, vga, tables, labels, 15);
 }

@@ -28,7 +28,7 @@ bool savedFirst(Tvx& tvx, SaveOutcome& outcome) {
 }  // namespace
 
 CommandResult quitCommand(Tvx& tvx) {
-    switch (confirmQuit(tvx)) {
+    switch (confirmQuit(tvx, *tvx.console.keyboard, tvx.commands, tvx.state)) {
         case QuitAnswer::stay:
             return CommandResult::resumeField;
         case QuitAnswer::end:

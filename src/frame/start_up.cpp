@@ -52,7 +52,7 @@ void prepareScreen(Tvx& tvx) {
     s.setColour(tvx.colours.textColor, tvx.colours.backgroundColor);
     s.clear();
     if (!st.noticeShown) {
-        showStartUpNotice(tvx);
+        showStartUpNotice(tvx, *tvx.console.keyboard, tvx.environment);
         s.setColour(tvx.colours.textColor, tvx.colours.backgroundColor);
         s.clear();
     }

@@ -25,9 +25,9 @@ void drawPanel(TextScreen& s, const ColourRoles& c, int top, int bottom, int lef
 
 }  // namespace
 
-void showStartUpNotice(Tvx& tvx) {
-    TextScreen& s = *tvx.console.screen;
-    const ColourRoles& c = tvx.colours;
+void showStartUpNotice(Painter paint, Keyboard& keyboard, const Environment& environment) {
+    TextScreen& s = paint.screen;
+    const ColourRoles& c = paint.colours;
     drawPanel(s, c, 2, 7, 11, 70);
     s.setColour(c.titleColor, c.backgroundColor);
     s.printAt(3, 14, "TVX  -  Yagi-Uda beam antenna design and analysis");
@@ -46,11 +46,11 @@ void showStartUpNotice(Tvx& tvx) {
     s.printAt(17, 12, "Companions: TVXCOLOR picks the screen colours, TVXUTILS works");
     s.printAt(18, 12, "out baluns, gamma matches and feed-line lengths.");
     s.printAt(20, 12, "Reports and ideas are welcome through the project's home page.");
-    if (settleUnfinishedRescues(tvx.environment.folder) > 0) {
+    if (settleUnfinishedRescues(environment.folder) > 0) {
         s.setColour(c.dataColor, c.backgroundColor);
         s.printAt(21, 12, "A rescue cut off while being written was found and tidied.");
     }
-    if (rescuedDesignWaits(tvx.environment.folder)) {
+    if (rescuedDesignWaits(environment.folder)) {
         s.setColour(c.dataColor, c.backgroundColor);
         s.printAt(22, 12, "RESCUE.ANT holds a design rescued when TVX was cut off:");
         s.printAt(23, 12, "load it from the file list: F1 (File Menu), then G.");
@@ -58,7 +58,7 @@ void showStartUpNotice(Tvx& tvx) {
     s.setColour(c.promptColor, c.backgroundColor);
     s.printAt(25, 18, "          Press any key to continue       ");
     s.showCursor(false);
-    tvx.console.keyboard->waitKey();
+    keyboard.waitKey();
 }
 
 }  // namespace tvx

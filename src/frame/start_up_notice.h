@@ -2,10 +2,11 @@
 #pragma once
 
 #include "program/tvx.h"
+#include "screen/painter.h"
 
 namespace tvx {
 
 // Draws the notice and waits for one key, which is discarded.
-void showStartUpNotice(Tvx& tvx);
+void showStartUpNotice(Painter paint, Keyboard& keyboard, const Environment& environment);
 
 }  // namespace tvx

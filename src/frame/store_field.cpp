@@ -16,7 +16,7 @@ void analyseAfterChange(Tvx& tvx, const FormServices& services) {
 void storeField(Tvx& tvx, const FormServices& services) {
     const int row = nearestInt(tvx.state.formRow);
     const int column = nearestInt(tvx.state.formColumn);
-    storeValue(tvx, row, column, tvx.form.fieldValue);
+    storeValue(tvx.design, tvx.state, row, column, tvx.form.fieldValue);
     // In automatic mode director 1 sets the others.
     if (tvx.commands.autoMode != 0 && row == 9 && services.autoFill) services.autoFill(tvx);
     if (tvx.state.designReady == 1) analyseAfterChange(tvx, services);

@@ -233,7 +233,7 @@ int sweepCommand(const std::vector<std::string>& arguments, std::ostream& out, s
         err << "tvx: --span is too narrow for --points: samples would share a frequency\n";
         return kUsageStatus;
     }
-    const auto swept = modelSweep(*tvx, request->model, request->plan, error);
+    const auto swept = modelSweep(tvx->design, tvx->state, request->model, request->plan, error);
     if (!swept) {
         out << errorLine(request->file, error) << '\n';
         return 1;

@@ -8,8 +8,8 @@ namespace tvx {
 void drawViewPicture(Tvx& tvx, const PlotSwitches&, GraphicsDisplay& display) {
     const AntennaViewLayout& layout = antennaViewLayout(kPictureAdapterCode);
     Framebuffer& fb = display.open(layout.mode);
-    drawAntennaView(fb, layout, antennaViewPanel(tvx), metricDesign(tvx.design, tvx.state),
-                    kPictureGraphColour);
+    drawAntennaView(fb, layout, antennaViewPanel(tvx.design, tvx.results, tvx.state),
+                    metricDesign(tvx.design, tvx.state), kPictureGraphColour);
 }
 
 }  // namespace tvx

@@ -31,23 +31,22 @@ void setAutoFactors(Tvx& tvx) {
         keepFactors(tvx.state, *table);
 }
 
-void fillDirectors(Tvx& tvx) {
-    DirectorFactors factors = factorsOf(tvx.state);
-    const FillRule rule =
-        fillRuleFor(tvx.state.designReady != 0, nearestInt(tvx.state.formColumn),
-                    tvx.commands.autoDesignChoice, tvx.state.dimensionsGiven != 0);
-    fillDirectors(tvx.design, factors, rule);
-    keepFactors(tvx.state, factors);
+void fillDirectors(const CommandState& commands, Design& design, ProgramState& state) {
+    DirectorFactors factors = factorsOf(state);
+    const FillRule rule = fillRuleFor(state.designReady != 0, nearestInt(state.formColumn),
+                                      commands.autoDesignChoice, state.dimensionsGiven != 0);
+    fillDirectors(design, factors, rule);
+    keepFactors(state, factors);
 }
 
-void computeDefaultDesign(Tvx& tvx) {
-    DirectorFactors factors = factorsOf(tvx.state);
+void computeDefaultDesign(const CommandState& commands, Design& design, ProgramState& state) {
+    DirectorFactors factors = factorsOf(state);
     DefaultDesignChoice choice;
-    choice.optionM = tvx.commands.autoDesignChoice == "M";
-    choice.feet = tvx.state.unitsFeet != 0;
-    choice.pi = tvx.state.pi;
-    computeDefaultDesign(tvx.design, factors, choice);
-    keepFactors(tvx.state, factors);
+    choice.optionM = commands.autoDesignChoice == "M";
+    choice.feet = state.unitsFeet != 0;
+    choice.pi = state.pi;
+    computeDefaultDesign(design, factors, choice);
+    keepFactors(state, factors);
 }
 
 }  // namespace tvx

@@ -16,10 +16,10 @@ void setAutoFactors(Tvx& tvx);
 
 // Directors 2..D generated from director 1: during the first pass by the option's
 // rule, in edit mode the lengths or the spacings by the form column of the highlight.
-void fillDirectors(Tvx& tvx);
+void fillDirectors(const CommandState& commands, Design& design, ProgramState& state);
 
 // The default dimensions of the armed automatic design from the frequency, the
 // director count and the diameters on the form (in the program's units).
-void computeDefaultDesign(Tvx& tvx);
+void computeDefaultDesign(const CommandState& commands, Design& design, ProgramState& state);
 
 }  // namespace tvx

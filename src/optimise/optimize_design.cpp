@@ -19,8 +19,8 @@ bool aborted(const RunFlags& run) {
     return run.lastKey == keys::Esc;
 }
 
-void refitTaper(Tvx& tvx) {
-    if (tvx.design.compensationState > 1) fitTaperTips(tvx.design, tvx.state);
+void refitTaper(Design& design, ProgramState& state) {
+    if (design.compensationState > 1) fitTaperTips(design, state);
 }
 
 // Steps 1 to 3: the start values and the bottom line.
@@ -76,13 +76,13 @@ void bestGainPattern(Tvx& tvx) {
         resonateFedElement(tvx);
         return;
     }
-    refitTaper(tvx);
+    refitTaper(tvx.design, tvx.state);
     optimizeLengths(tvx);
     if (aborted(tvx.run)) {
         resonateFedElement(tvx);
         return;
     }
-    refitTaper(tvx);
+    refitTaper(tvx.design, tvx.state);
     chooseBandwidth(tvx);
 }
 

@@ -44,7 +44,8 @@ bool present(Tvx& tvx) {
 // The view over the present picture, shown. A missing console font on a pixel terminal
 // is a failing graphics operation (the symbols of other terminals carry the texts).
 bool drawView(Tvx& tvx, Framebuffer& fb, const AntennaViewLayout& layout, const Design& metric) {
-    drawAntennaView(fb, layout, antennaViewPanel(tvx), metric, nearestInt(tvx.state.graphColor));
+    drawAntennaView(fb, layout, antennaViewPanel(tvx.design, tvx.results, tvx.state), metric,
+                    nearestInt(tvx.state.graphColor));
     GraphicsDisplay& display = *tvx.console.graphics;
     if (display.fontMissing() && display.presenter().settings().mode != PresentMode::Symbols)
         showFailure(tvx.console, tvx.colours);
@@ -69,17 +70,17 @@ void runViewKeys(Tvx& tvx, Framebuffer& fb, const AntennaViewLayout& layout, con
 
 }  // namespace
 
-AntennaViewPanel antennaViewPanel(const Tvx& tvx) {
-    const Design& d = tvx.design;
+AntennaViewPanel antennaViewPanel(const Design& d, const Results& results,
+                                  const ProgramState& state) {
     AntennaViewPanel panel;
-    panel.fileName = tvx.state.fileName;
+    panel.fileName = state.fileName;
     panel.frequency = d.frequency;
-    panel.analysed = tvx.state.resultsCurrent;
-    panel.forwardGain = tvx.results.forwardGain;
-    panel.frontToBack = tvx.results.frontToBack;
+    panel.analysed = state.resultsCurrent;
+    panel.forwardGain = results.forwardGain;
+    panel.frontToBack = results.frontToBack;
     const int n = std::isfinite(d.elementCount) ? nearestInt(d.elementCount) : 0;
     panel.arrayLength = n >= 1 && n <= kMaxElements ? d.elementPosition[n] : 0.0f;
-    panel.feet = tvx.state.unitsFeet != 0;
+    panel.feet = state.unitsFeet != 0;
     return panel;
 }
 

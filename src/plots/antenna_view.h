@@ -14,7 +14,8 @@ namespace tvx {
 void showAntennaView(Tvx& tvx);
 
 // The panel of the design as the program holds it.
-AntennaViewPanel antennaViewPanel(const Tvx& tvx);
+AntennaViewPanel antennaViewPanel(const Design& design, const Results& results,
+                                  const ProgramState& state);
 // The design in metric units, as the view draws it.
 Design metricDesign(const Design& design, const ProgramState& state);
 

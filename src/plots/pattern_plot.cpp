@@ -82,7 +82,7 @@ bool drawSinglePlot(Tvx& tvx, const PatternProfile& profile, const PlotFigures& 
                     PatternPlane plane, PatternScale scale) {
     try {
         Framebuffer& fb = openPlotScreen(tvx, profile);
-        PatternLabels labels = patternLabelsOf(tvx, figures.tables, plane, scale);
+        PatternLabels labels = patternLabelsOf(tvx.design, tvx.results, tvx.state, figures.tables, plane, scale);
         labels.forwardGain = figures.forwardGain;
         if (figures.overGround) labels.situation = "Over ground";
         drawPatternScreen(fb, profile, figures.tables, labels, kBrightWhite);
@@ -153,7 +153,8 @@ void drawSweepSample(Tvx& tvx, PatternPlane plane, const PatternTables& tables, 
     const PatternProfile& profile = patternProfile(tvx.state.adapterCode);
     GraphicsDisplay& display = *tvx.console.graphics;
     const PatternScale scale = patternScaleOf(tvx.plot);
-    PatternLabels labels = patternLabelsOf(tvx, tables, plane, scale);
+    PatternLabels labels =
+        patternLabelsOf(tvx.design, tvx.results, tvx.state, tables, plane, scale);
     labels.sweepStartFrequency = tvx.sweep.sweepFrequency[1];
     // A sample after a graphics failure (the display went back to text) starts afresh.
     const bool frame = first || !display.isOpen();
@@ -203,15 +204,16 @@ PatternScale patternScaleOf(const PlotState& plot) {
     return plot.plotScaleText == " Linear" ? PatternScale::linear : PatternScale::log;
 }
 
-PatternLabels patternLabelsOf(const Tvx& tvx, const PatternTables& tables, PatternPlane plane,
-                              PatternScale scale) {
+PatternLabels patternLabelsOf(const Design& design, const Results& results,
+                              const ProgramState& state, const PatternTables& tables,
+                              PatternPlane plane, PatternScale scale) {
     PatternLabels labels;
-    labels.elementCount = nearestInt(tvx.design.elementCount);
-    labels.frequency = tvx.design.frequency;
+    labels.elementCount = nearestInt(design.elementCount);
+    labels.frequency = design.frequency;
     const int p = static_cast<int>(plane);
     labels.beamwidth = beamwidth(tables.table(p), tables.peak(p));
-    labels.forwardGain = tvx.results.forwardGain;
-    labels.fileName = tvx.state.fileName;
+    labels.forwardGain = results.forwardGain;
+    labels.fileName = state.fileName;
     labels.plane = plane;
     labels.scale = scale;
     return labels;

@@ -40,8 +40,9 @@ void plotPattern(Tvx& tvx, float& plane, bool sweepActive);
 
 // The pattern source and labels of the records the last analysis left.
 PatternSource patternSourceOf(const Design& design, const AnalysisArrays& analysis);
-PatternLabels patternLabelsOf(const Tvx& tvx, const PatternTables& tables, PatternPlane plane,
-                              PatternScale scale);
+PatternLabels patternLabelsOf(const Design& design, const Results& results,
+                              const ProgramState& state, const PatternTables& tables,
+                              PatternPlane plane, PatternScale scale);
 // The scale a plot starts with: linear for exactly " Linear".
 PatternScale patternScaleOf(const PlotState& plot);
 

@@ -93,7 +93,8 @@ void drawSamples(Tvx& tvx, float plane) {
 
 bool runPatternSweep(Tvx& tvx, float& plane) {
     printIn(tvx, tvx.colours.borderColor, 25, 2, repeated("─", 77));
-    if (askPlotParameters(tvx, plane) == keys::Esc) return false;
+    if (askPlotParameters(tvx, *tvx.console.keyboard, tvx.plot, tvx.state, plane) == keys::Esc)
+        return false;
     const Design design = tvx.design;
     const Results results = tvx.results;
     const AnalysisArrays arrays = tvx.analysis;

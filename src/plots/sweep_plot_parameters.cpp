@@ -106,16 +106,17 @@ void applyKey(Painter paint, PlotState& plot, ProgramState& state, float& plane,
 
 }  // namespace
 
-std::string askPlotParameters(Tvx& tvx, float& plane) {
-    drawFrame(tvx, tvx.state);
-    drawPause(tvx, tvx.plot);
-    drawHeading(tvx);
+std::string askPlotParameters(Painter paint, Keyboard& keyboard, PlotState& plot,
+                              ProgramState& state, float& plane) {
+    drawFrame(paint, state);
+    drawPause(paint, plot);
+    drawHeading(paint);
     for (;;) {
-        drawOtherOptions(tvx, tvx.plot, tvx.state, plane);
-        const std::string key = readMenuKey(*tvx.console.keyboard, true);
+        drawOtherOptions(paint, plot, state, plane);
+        const std::string key = readMenuKey(keyboard, true);
         if (key == keys::Esc) return key;
-        applyKey(tvx, tvx.plot, tvx.state, plane, key);
-        drawChosenOptions(tvx, tvx.plot, tvx.state, plane);
+        applyKey(paint, plot, state, plane, key);
+        drawChosenOptions(paint, plot, state, plane);
         if (key == keys::Enter) return key;
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "program/tvx.h"
+#include "screen/painter.h"
 
 namespace tvx {
 
@@ -12,6 +13,7 @@ namespace tvx {
 // S and Tab change the plane (in/out: 0 azimuth, 1 elevation), tvx.plot.plotScaleLinear
 // with plotScaleText, tvx.state.sweepStep and tvx.plot.sweepPause at once (Esc keeps
 // the changes). Returns the key that ended it: Enter or Esc.
-std::string askPlotParameters(Tvx& tvx, float& plane);
+std::string askPlotParameters(Painter paint, Keyboard& keyboard, PlotState& plot,
+                              ProgramState& state, float& plane);
 
 }  // namespace tvx

@@ -7,22 +7,22 @@
 
 namespace tvx {
 
-QuitAnswer confirmQuit(Tvx& tvx) {
-    printIn(tvx, tvx.colours.promptColor, 25, 5, " QUIT ?");
-    useColour(tvx, tvx.colours.blinkColor);
-    screenOf(tvx).print(" [Y/N] ");
-    tvx.commands.saveRequested = 0;
+QuitAnswer confirmQuit(Painter paint, Keyboard& keyboard, CommandState& commands,
+                       const ProgramState& state) {
+    printIn(paint, paint.colours.promptColor, 25, 5, " QUIT ?");
+    useColour(paint, paint.colours.blinkColor);
+    paint.screen.print(" [Y/N] ");
+    commands.saveRequested = 0;
     for (;;) {
-        const std::string key = readMenuKey(*tvx.console.keyboard, false);
+        const std::string key = readMenuKey(keyboard, false);
         if (key == "N" || key == keys::Esc) {
-            showBottomMessage(tvx, tvx.state.designReady == 1, " Ctrl+Q: Quit ");
+            showBottomMessage(paint, state.designReady == 1, " Ctrl+Q: Quit ");
             return QuitAnswer::stay;
         }
         if (key != "Y") continue;
-        if (tvx.state.unsavedChanges == 0 || tvx.commands.warningDeclined != 0)
-            return QuitAnswer::end;
-        if (!unsavedWarningWantsSave(tvx, *tvx.console.keyboard)) return QuitAnswer::end;
-        tvx.commands.saveRequested = 1;
+        if (state.unsavedChanges == 0 || commands.warningDeclined != 0) return QuitAnswer::end;
+        if (!unsavedWarningWantsSave(paint, keyboard)) return QuitAnswer::end;
+        commands.saveRequested = 1;
         return QuitAnswer::saveFirst;
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "program/tvx.h"
+#include "screen/painter.h"
 
 namespace tvx {
 
@@ -14,6 +15,7 @@ enum class QuitAnswer {
 
 // " QUIT ? [Y/N] " on the bottom line; the unsaved-data warning after Y when the design
 // holds unsaved changes the user has not already declined to save.
-QuitAnswer confirmQuit(Tvx& tvx);
+QuitAnswer confirmQuit(Painter paint, Keyboard& keyboard, CommandState& commands,
+                       const ProgramState& state);
 
 }  // namespace tvx

@@ -148,7 +148,8 @@ TEST(ModelOption, PreciseFiguresAreTheEngines) {
     ASSERT_EQ(plot.status, 0) << plot.err;
     const auto image = test::readPngImage(f.picture());
     const PatternTables tables = precisePatternTables(engine.solver());
-    PatternLabels labels = patternLabelsOf(*tvx, tables, PatternPlane::azimuth, PatternScale::log);
+    PatternLabels labels = patternLabelsOf(tvx->design, tvx->results, tvx->state, tables,
+                                           PatternPlane::azimuth, PatternScale::log);
     labels.forwardGain = static_cast<float>(s.forwardGain);
     const PatternProfile& vga = patternProfile(12);
     Framebuffer fb(vga.mode, loadVgaFont(kConsoleFontDirectory, 16));

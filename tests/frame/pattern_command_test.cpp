@@ -79,7 +79,8 @@ TEST(PatternCommand, PeaksPointWhereTheBeamPoints) {
         tvx.analysis.frontDistance[1] = 300.0f / 14.2f / 4;  // the rear element
         tvx.analysis.currentIm[1] = lead * 0.01f;
         tvx.analysis.currentRe[2] = 0.01f;  // the front one
-        const auto rows = testing::linesOf(patternJsonLines(tvx, "X"));
+        const auto rows =
+            testing::linesOf(patternJsonLines(tvx.design, tvx.analysis, tvx.results, "X"));
         // The elevation plane has no element factor: its peak is too flat for a single
         // to tell the whole degrees next to it apart.
         const char* peak = lead > 0 ? "\"peakAzimuth\":0," : "\"peakAzimuth\":180,";
@@ -97,7 +98,8 @@ TEST(PatternCommand, NoCrossingGivesNullBeamwidths) {
     tvx.design.frequency = 14.2f;
     tvx.design.elementCount = 2;
     tvx.analysis.currentRe[1] = tvx.analysis.currentRe[2] = 0.01f;
-    const std::string summary = testing::linesOf(patternJsonLines(tvx, "X")).back();
+    const std::string summary =
+        testing::linesOf(patternJsonLines(tvx.design, tvx.analysis, tvx.results, "X")).back();
     EXPECT_NE(summary.find("\"peakElevation\":0,"), std::string::npos) << summary;
     EXPECT_NE(summary.find("\"beamwidthElevation\":null}"), std::string::npos) << summary;
 }
@@ -134,7 +136,8 @@ TEST(PlotPatternCommand, ThePictureIsTheVgaPlotOfF3) {
     const PatternProfile& vga = patternProfile(12);
     Framebuffer fb(vga.mode, loadVgaFont(kConsoleFontDirectory, 16));
     drawPatternScreen(fb, vga, tables,
-                      patternLabelsOf(*tvx, tables, PatternPlane::elevation, PatternScale::linear),
+                      patternLabelsOf(tvx->design, tvx->results, tvx->state, tables,
+                                      PatternPlane::elevation, PatternScale::linear),
                       15);
     int differences = 0;
     for (int y = 0; y < 480; ++y)

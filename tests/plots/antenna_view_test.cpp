@@ -179,11 +179,11 @@ TEST(AntennaViewDrawing, BoomElementsSeparatorAndPanel) {
 TEST(AntennaViewDrawing, PanelOfADesignWithoutResultsShowsNoFigures) {
     DialogRun run;
     run.ready();
-    EXPECT_TRUE(antennaViewPanel(run.tvx).analysed);
+    EXPECT_TRUE(antennaViewPanel(run.tvx.design, run.tvx.results, run.tvx.state).analysed);
     run.tvx.design.frequency = 1.5f;
     run.press("x");
     analyzeDesign(run.tvx);
-    const AntennaViewPanel panel = antennaViewPanel(run.tvx);
+    const AntennaViewPanel panel = antennaViewPanel(run.tvx.design, run.tvx.results, run.tvx.state);
     EXPECT_FALSE(panel.analysed);
     const AntennaViewLayout& vga = antennaViewLayout(12);
     Framebuffer fb(vga.mode, nullptr);

@@ -67,7 +67,9 @@ TEST(PlotParameters, DialogShowsTheChoices) {
     run.tvx.state.fileName = "YAGI";
     float plane = 0;
     run.press(keys::Enter);
-    ASSERT_EQ(askPlotParameters(run.tvx, plane), keys::Enter);
+    ASSERT_EQ(
+        askPlotParameters(run.tvx, *run.tvx.console.keyboard, run.tvx.plot, run.tvx.state, plane),
+        keys::Enter);
     const ColourRoles& c = run.tvx.colours;
     EXPECT_TRUE(run.shows(6, 20, "┌──"));  // " Enter: Ok " from column 23
     EXPECT_TRUE(run.shows(18, 20, "└──"));
@@ -106,7 +108,8 @@ TEST(PlotParameters, DialogShowsTheChoices) {
     DesignerRun unnamed;
     unnamed.press(keys::Esc);
     float p = 0;
-    askPlotParameters(unnamed.tvx, p);
+    askPlotParameters(unnamed.tvx, *unnamed.tvx.console.keyboard, unnamed.tvx.plot,
+                      unnamed.tvx.state, p);
     EXPECT_TRUE(unnamed.shows(6, 50, "───────"));
 }
 
@@ -115,7 +118,9 @@ TEST(PlotParameters, KeysToggleTheChoicesAndEscKeepsThem) {
     run.tvx.state.sweepStep = 1;
     float plane = 0;
     run.press("p").press("l").press("s").press(keys::Tab).press(keys::Esc);
-    EXPECT_EQ(askPlotParameters(run.tvx, plane), keys::Esc);
+    EXPECT_EQ(
+        askPlotParameters(run.tvx, *run.tvx.console.keyboard, run.tvx.plot, run.tvx.state, plane),
+        keys::Esc);
     EXPECT_EQ(plane, 1);
     EXPECT_EQ(run.tvx.plot.plotScaleLinear, 1);
     EXPECT_EQ(run.tvx.plot.plotScaleText, " Linear");
@@ -130,7 +135,9 @@ TEST(PlotParameters, KeysToggleTheChoicesAndEscKeepsThem) {
     EXPECT_EQ(run.screen.cell(16, 52).background, run.tvx.colours.highlightBackColor);
     // And back.
     run.press("P").press("L").press("S").press(keys::Tab).press(keys::Enter);
-    EXPECT_EQ(askPlotParameters(run.tvx, plane), keys::Enter);
+    EXPECT_EQ(
+        askPlotParameters(run.tvx, *run.tvx.console.keyboard, run.tvx.plot, run.tvx.state, plane),
+        keys::Enter);
     EXPECT_EQ(plane, 0);
     EXPECT_EQ(run.tvx.plot.plotScaleText, " Log ");
     EXPECT_EQ(run.tvx.state.sweepStep, 1);
