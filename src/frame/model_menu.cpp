@@ -59,7 +59,7 @@ std::optional<double> askNumber(Tvx& tvx, const std::string& first, const std::s
     screenOf(tvx).print(first);
     printIn(tvx, tvx.colours.titleColor, 18, 53, second);
     printIn(tvx, tvx.colours.textColor, 21, 53, unit);
-    const NumberEntry entry = numberEntry(tvx, "", 21, 36);
+    const NumberEntry entry = numberEntry(tvx, *tvx.console.keyboard, "", 21, 36);
     if (entry.key != keys::Enter) return std::nullopt;
     return readNumber(entry.text);
 }
@@ -71,7 +71,7 @@ void refuse(Tvx& tvx, const std::string& first, const std::string& second) {
     printIn(tvx, tvx.colours.promptColor, 17, 53, first);
     printIn(tvx, tvx.colours.titleColor, 19, 53, second);
     printIn(tvx, tvx.colours.promptColor, 22, 52, "   Any key continues... ");
-    readMenuKey(tvx, false);
+    readMenuKey(*tvx.console.keyboard, false);
 }
 
 // The boom height: 0 takes the beam back to free space; a height the precise model
@@ -141,7 +141,8 @@ std::optional<CommandResult> handleKey(Tvx& tvx, const std::string& key) {
 CommandResult modelMenu(Tvx& tvx) {
     for (;;) {
         drawModelMenu(tvx);
-        if (const auto result = handleKey(tvx, readMenuKey(tvx, false))) return *result;
+        if (const auto result = handleKey(tvx, readMenuKey(*tvx.console.keyboard, false)))
+            return *result;
     }
 }
 

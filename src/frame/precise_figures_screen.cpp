@@ -152,7 +152,7 @@ void storeFedLength(Tvx& tvx, float length) {
     tvx.design.elementLength[2] = length;
     tvx.state.unsavedChanges = 1;
     tvx.commands.warningDeclined = 0;
-    if (tvx.design.compensationState > 1) fitTaperTips(tvx);
+    if (tvx.design.compensationState > 1) fitTaperTips(tvx.design, tvx.state);
     // The main screen comes back with the new form; its old figures are not this design's.
     tvx.state.resultsCurrent = false;
     restoreAfterAction(tvx);
@@ -230,7 +230,8 @@ CommandResult preciseFiguresCommand(Tvx& tvx) {
         const ModelComparison comparison =
             compareModels(tvx.design, tvx.state.unitsFeet != 0, designer ? &*designer : nullptr);
         drawPreciseFigures(tvx, comparison, note);
-        if (readMenuKey(tvx, false) != "R" || !comparison.precise) return restoreAfterAction(tvx);
+        if (readMenuKey(*tvx.console.keyboard, false) != "R" || !comparison.precise)
+            return restoreAfterAction(tvx);
         note = retune(tvx);
     }
 }

@@ -41,7 +41,7 @@ struct ReadyRun : DesignerRun {
         for (int e = 1; e <= 3; ++e)
             for (int s = 0; s < 3; ++s)
                 d.taperSchedule[s][e] = numberTextDouble(share[s] * d.elementLength[e] * 50);
-        compensateTaper(tvx);
+        compensateTaper(tvx.design, tvx.state);
         analyzeDesign(tvx);
     }
 
@@ -194,7 +194,7 @@ TEST(PreciseFigures, DesignThePreciseModelCannotSolve) {
     ReadyRun run;
     run.taper();
     run.tvx.design.taperSchedule[1][3] = "0";  // the designer's compensation skips it
-    compensateTaper(run.tvx);
+    compensateTaper(run.tvx.design, run.tvx.state);
     ASSERT_EQ(analyzeDesign(run.tvx), AnalysisOutcome::analysed);
     const Design before = run.tvx.design;
     run.press("R");
