@@ -20,15 +20,16 @@ namespace {
 constexpr double kFeetPerMetre = 3.2808399;
 constexpr double kMetresPerFoot = 0.3048;
 
-bool feet(const Tvx& tvx) {
-    return tvx.state.unitsFeet != 0;
+bool feet(const ProgramState& state) {
+    return state.unitsFeet != 0;
 }
 
 // A height in metres as the design's units show it, with `decimals` decimals.
-std::string heightText(const Tvx& tvx, double metres, int decimals = 2) {
+std::string heightText(const ProgramState& state, double metres, int decimals = 2) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, feet(tvx) ? metres * kFeetPerMetre : metres);
-    return text + std::string(feet(tvx) ? " ft" : " m");
+    std::snprintf(text, sizeof text, "%.*f", decimals,
+                  feet(state) ? metres * kFeetPerMetre : metres);
+    return text + std::string(feet(state) ? " ft" : " m");
 }
 
 void drawModelMenu(Tvx& tvx) {
@@ -41,7 +42,7 @@ void drawModelMenu(Tvx& tvx) {
     printIn(tvx, tvx.colours.promptColor, 25, 38, " Esc: Exit ");
     screenOf(tvx).showCursor(false);
     printIn(tvx, tvx.colours.titleColor, 15, 57, " Model and Site ");
-    const std::string height = m.heightMetres > 0 ? heightText(tvx, m.heightMetres) : "none";
+    const std::string height = m.heightMetres > 0 ? heightText(tvx.state, m.heightMetres) : "none";
     drawMenu(tvx, {" D", " P", " G", " H"},
              {"esigner model  " + std::string(precise ? " " : check),
               "recise model   " + std::string(precise ? check : " "),
@@ -50,28 +51,29 @@ void drawModelMenu(Tvx& tvx) {
 
 // The entry box of one number: the prompt's two lines, the unit, and the number typed
 // (nothing on Esc or Ctrl+Q). The current value stands in the menu, not in the field.
-std::optional<double> askNumber(Tvx& tvx, const std::string& first, const std::string& second,
-                                const std::string& unit) {
-    clearMessageBox(tvx);
-    drawSeparators(tvx);
-    printIn(tvx, tvx.colours.promptColor, 17, 53, "Enter: ");
-    useColour(tvx, tvx.colours.titleColor);
-    screenOf(tvx).print(first);
-    printIn(tvx, tvx.colours.titleColor, 18, 53, second);
-    printIn(tvx, tvx.colours.textColor, 21, 53, unit);
-    const NumberEntry entry = numberEntry(tvx, *tvx.console.keyboard, "", 21, 36);
+std::optional<double> askNumber(Painter paint, Keyboard& keyboard, const std::string& first,
+                                const std::string& second, const std::string& unit) {
+    clearMessageBox(paint);
+    drawSeparators(paint);
+    printIn(paint, paint.colours.promptColor, 17, 53, "Enter: ");
+    useColour(paint, paint.colours.titleColor);
+    paint.screen.print(first);
+    printIn(paint, paint.colours.titleColor, 18, 53, second);
+    printIn(paint, paint.colours.textColor, 21, 53, unit);
+    const NumberEntry entry = numberEntry(paint, keyboard, "", 21, 36);
     if (entry.key != keys::Enter) return std::nullopt;
     return readNumber(entry.text);
 }
 
 // A refused value: the range it must lie in, until a key.
-void refuse(Tvx& tvx, const std::string& first, const std::string& second) {
-    screenOf(tvx).beep();
-    clearMessageBox(tvx);
-    printIn(tvx, tvx.colours.promptColor, 17, 53, first);
-    printIn(tvx, tvx.colours.titleColor, 19, 53, second);
-    printIn(tvx, tvx.colours.promptColor, 22, 52, "   Any key continues... ");
-    readMenuKey(*tvx.console.keyboard, false);
+void refuse(Painter paint, Keyboard& keyboard, const std::string& first,
+            const std::string& second) {
+    paint.screen.beep();
+    clearMessageBox(paint);
+    printIn(paint, paint.colours.promptColor, 17, 53, first);
+    printIn(paint, paint.colours.titleColor, 19, 53, second);
+    printIn(paint, paint.colours.promptColor, 22, 52, "   Any key continues... ");
+    readMenuKey(keyboard, false);
 }
 
 // The boom height: 0 takes the beam back to free space; a height the precise model
@@ -79,26 +81,30 @@ void refuse(Tvx& tvx, const std::string& first, const std::string& second) {
 void askHeight(Tvx& tvx) {
     ModelSetting& m = tvx.model;
     for (;;) {
-        const auto value = askNumber(tvx, "Boom height", "  above the ground      ",
-                                     feet(tvx) ? "Feet" : "Metres");
+        const auto value =
+            askNumber(tvx, *tvx.console.keyboard, "Boom height", "  above the ground      ",
+                      feet(tvx.state) ? "Feet" : "Metres");
         if (!value) return;
-        const double metres = feet(tvx) ? *value * kMetresPerFoot : *value;
-        const double lowest = lowestBoomHeight(tvx.design, feet(tvx));
+        const double metres = feet(tvx.state) ? *value * kMetresPerFoot : *value;
+        const double lowest = lowestBoomHeight(tvx.design, feet(tvx.state));
         if (metres == 0 || metres > lowest) {
             m.heightMetres = metres;
             return;
         }
-        refuse(tvx, "Height too low:", "above " + heightText(tvx, lowest, 3) + " please");
+        refuse(tvx, *tvx.console.keyboard,
+               "Height too low:", "above " + heightText(tvx.state, lowest, 3) + " please");
     }
 }
 
 // A ground of its own: conductivity 0 or more, relative permittivity 1 or more.
 void askCustomGround(Tvx& tvx) {
     ModelSetting& m = tvx.model;
-    const auto sigma = askNumber(tvx, "Conductivity", "  of the ground          ", "S/m");
+    const auto sigma =
+        askNumber(tvx, *tvx.console.keyboard, "Conductivity", "  of the ground          ", "S/m");
     if (!sigma) return;
     for (;;) {
-        const auto epsilon = askNumber(tvx, "Permittivity", "  relative (1 or more)   ", "");
+        const auto epsilon =
+            askNumber(tvx, *tvx.console.keyboard, "Permittivity", "  relative (1 or more)   ", "");
         if (!epsilon) return;
         if (*epsilon >= 1) {
             m.conductivity = *sigma;
@@ -106,7 +112,7 @@ void askCustomGround(Tvx& tvx) {
             m.ground = GroundChoice::custom;
             return;
         }
-        refuse(tvx, "Permittivity too low:", "1 or more please");
+        refuse(tvx, *tvx.console.keyboard, "Permittivity too low:", "1 or more please");
     }
 }
 

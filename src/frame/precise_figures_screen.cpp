@@ -112,38 +112,38 @@ std::optional<Results> designerFigures(const Tvx& tvx) {
     return results;
 }
 
-void drawHeadings(Tvx& tvx) {
-    const ColourRoles& c = tvx.colours;
-    drawMainFrame(tvx);
-    useColour(tvx, c.titleColor);
-    centreText(tvx, 2, "The precise model beside the designer's");
-    useColour(tvx, c.promptColor);
-    centreText(tvx, 3,
-               "Moment-method solution of the design's wires at" +
-                   numberText(tvx.design.frequency) + " MHz");
-    printIn(tvx, c.promptColor, 5, kDesignerColumn + 1, "DESIGNER");
-    printIn(tvx, c.promptColor, 5, kPreciseColumn + 2, "PRECISE");
+void drawHeadings(Painter paint, const Design& design) {
+    const ColourRoles& c = paint.colours;
+    drawMainFrame(paint);
+    useColour(paint, c.titleColor);
+    centreText(paint, 2, "The precise model beside the designer's");
+    useColour(paint, c.promptColor);
+    centreText(
+        paint, 3,
+        "Moment-method solution of the design's wires at" + numberText(design.frequency) + " MHz");
+    printIn(paint, c.promptColor, 5, kDesignerColumn + 1, "DESIGNER");
+    printIn(paint, c.promptColor, 5, kPreciseColumn + 2, "PRECISE");
 }
 
-void drawFigures(Tvx& tvx, const ModelComparison& m) {
-    const ColourRoles& c = tvx.colours;
+void drawFigures(Painter paint, const ModelComparison& m) {
+    const ColourRoles& c = paint.colours;
     int row = 7;
     for (const FigureRow& f : figureRows(m)) {
-        printIn(tvx, c.textColor, row, kLabelEnd + 1 - static_cast<int>(f.label.size()), f.label);
-        printIn(tvx, c.dataColor, row, kDesignerColumn, f.designer);
-        printIn(tvx, c.dataColor, row, kPreciseColumn, f.precise);
-        if (!f.unit.empty()) printIn(tvx, c.textColor, row, kUnitColumn, f.unit);
+        printIn(paint, c.textColor, row, kLabelEnd + 1 - static_cast<int>(f.label.size()), f.label);
+        printIn(paint, c.dataColor, row, kDesignerColumn, f.designer);
+        printIn(paint, c.dataColor, row, kPreciseColumn, f.precise);
+        if (!f.unit.empty()) printIn(paint, c.textColor, row, kUnitColumn, f.unit);
         row += 2;
     }
 }
 
 // In the manner of the designer's "CANNOT ANALYSE": a heading and what is wrong.
-void drawCannotSolve(Tvx& tvx, const std::string& cause) {
-    useColour(tvx, tvx.colours.promptColor);
-    centreText(tvx, kNoteRow, "CANNOT SOLVE");
-    useColour(tvx, tvx.colours.titleColor);
-    centreText(tvx, kNoteRow + 1, "The precise model cannot solve this design:");
-    centreText(tvx, kNoteRow + 2, cause + ".");
+void drawCannotSolve(Painter paint, const std::string& cause) {
+    useColour(paint, paint.colours.promptColor);
+    centreText(paint, kNoteRow, "CANNOT SOLVE");
+    useColour(paint, paint.colours.titleColor);
+    centreText(paint, kNoteRow + 1, "The precise model cannot solve this design:");
+    centreText(paint, kNoteRow + 2, cause + ".");
 }
 
 // The new length stored as if typed on the fed element's field: the taper re-fitted,
@@ -173,10 +173,10 @@ RetuneNote retune(Tvx& tvx) {
 
 // The beam at the model setting's height over its ground (F8): two lines under the
 // figures, the re-tune note moving below them.
-void drawOverGround(Tvx& tvx) {
-    const ModelSetting& m = tvx.model;
-    const precise::SiteFigures f = siteFiguresOf(tvx.design, tvx.state.unitsFeet != 0, m);
-    const bool feet = tvx.state.unitsFeet != 0;
+void drawOverGround(Painter paint, const Design& design, const ProgramState& state,
+                    const ModelSetting& m) {
+    const precise::SiteFigures f = siteFiguresOf(design, state.unitsFeet != 0, m);
+    const bool feet = state.unitsFeet != 0;
     const double height = feet ? m.heightMetres * 3.2808399 : m.heightMetres;
     const auto trimmed = [](std::string text) {
         return text.erase(0, text.find_first_not_of(' '));
@@ -185,17 +185,17 @@ void drawOverGround(Tvx& tvx) {
                               trimmed(formatNumber("####.##", height)) + (feet ? " ft" : " m") +
                               ":";
     if (f.status != precise::Status::solved) {
-        useColour(tvx, tvx.colours.titleColor);
-        centreText(tvx, kNoteRow, where + " the precise model cannot solve the beam");
-        centreText(tvx, kNoteRow + 1, std::string(f.cause) + ".");
+        useColour(paint, paint.colours.titleColor);
+        centreText(paint, kNoteRow, where + " the precise model cannot solve the beam");
+        centreText(paint, kNoteRow + 1, std::string(f.cause) + ".");
         return;
     }
-    useColour(tvx, tvx.colours.textColor);
-    centreText(tvx, kNoteRow,
+    useColour(paint, paint.colours.textColor);
+    centreText(paint, kNoteRow,
                where + " take-off " + trimmed(formatNumber("##.#", f.lobe.takeOff)) + "°, gain " +
                    trimmed(formatNumber("###.##", f.lobe.gain)) + " dBi");
     const precise::Complex z = f.feedImpedance[0];
-    centreText(tvx, kNoteRow + 1,
+    centreText(paint, kNoteRow + 1,
                "Elevation beamwidth " + trimmed(formatNumber("##.#", f.lobe.beamwidth)) +
                    "°, F/B " + trimmed(formatNumber("###.##", f.lobe.frontToBack)) + " dB, feed " +
                    trimmed(formatNumber("####.#", z.real())) + (z.imag() < 0 ? " -j" : " +j") +
@@ -204,10 +204,10 @@ void drawOverGround(Tvx& tvx) {
 
 void drawPreciseFigures(Tvx& tvx, const ModelComparison& comparison, const RetuneNote& note) {
     TextScreen& screen = screenOf(tvx);
-    drawHeadings(tvx);
+    drawHeadings(tvx, tvx.design);
     drawFigures(tvx, comparison);
     const bool overGround = comparison.precise && tvx::overGround(tvx.model);
-    if (overGround) drawOverGround(tvx);
+    if (overGround) drawOverGround(tvx, tvx.design, tvx.state, tvx.model);
     if (!comparison.precise) {
         drawCannotSolve(tvx, comparison.preciseCause);
     } else if (!note.text.empty()) {

@@ -82,7 +82,8 @@ bool drawSinglePlot(Tvx& tvx, const PatternProfile& profile, const PlotFigures& 
                     PatternPlane plane, PatternScale scale) {
     try {
         Framebuffer& fb = openPlotScreen(tvx, profile);
-        PatternLabels labels = patternLabelsOf(tvx.design, tvx.results, tvx.state, figures.tables, plane, scale);
+        PatternLabels labels =
+            patternLabelsOf(tvx.design, tvx.results, tvx.state, figures.tables, plane, scale);
         labels.forwardGain = figures.forwardGain;
         if (figures.overGround) labels.situation = "Over ground";
         drawPatternScreen(fb, profile, figures.tables, labels, kBrightWhite);
