@@ -33,11 +33,11 @@ enum class DesignFileRead {
 };
 
 // Reads the text of a design file into the design, in the units the program holds
-// (unitsFeet). A file that goes wrong before the
-// reflector spacing keeps what was read so far and reports `incomplete`; from the
-// reflector spacing on, a missing or unreadable item is 0 (or, for the boom lines,
-// keeps its value). A tapered design gets its equivalent elements rebuilt from its
-// taper sections (and the compensation's pi). A file holding a value no design may
+// (unitsFeet). A file that goes wrong before the reflector spacing keeps what was read
+// so far and reports `incomplete`; from the reflector spacing on, a missing or
+// unreadable item is 0 (or, for the boom lines, keeps its value). A tapered design gets
+// its equivalent elements rebuilt from its taper sections (with the compensation's pi,
+// which settleDesignRead gives the program). A file holding a value no design may
 // hold, as stored or as rebuilt, changes nothing and reports `badValue`, naming the
 // value in `*fault` when that is given. No text, however malformed, writes outside the
 // design.
