@@ -128,7 +128,7 @@ void drawResultTable(Painter paint, const Design& design, const ProgramState& st
 
 // The analysis after a boom compensation, without the working notice.
 void reanalyzeQuietly(Tvx& tvx) {
-    const float index = tvx.run.bandwidthIndex;
+    const int index = tvx.run.bandwidthIndex;
     tvx.run.bandwidthIndex = 1;
     reanalyze(tvx);
     tvx.run.bandwidthIndex = index;

@@ -48,7 +48,7 @@ bool runLoop(RatioSearch& s, float& length, float direction) {
 bool runPass(RatioSearch& s) {
     Tvx& tvx = s.tvx;
     for (int element = 1; element <= s.n; ++element) {
-        tvx.run.progressElement = float(element);
+        tvx.run.progressElement = element;
         if (element == 2) {
             resonateFedElement(tvx);
         } else {
@@ -77,7 +77,7 @@ void maximizeFrontToBack(Tvx& tvx) {
         raiseFrontToBack(tvx);
     }
     showProgressRow(tvx);
-    tvx.run.optimizerSilent = 0;
+    tvx.run.optimizerSilent = false;
     const LoopBound bound(tvx);
     // Passes go on until the rounded ratio stays the same over a pass.
     while (!(s.passes > s.n && nearest(s.ratio()) == nearest(s.ratio0)) && !bound.reached(tvx)) {

@@ -14,7 +14,7 @@ namespace {
 
 // Step 1: the taper schedule follows the new lengths.
 void refitTaperSchedule(Tvx& tvx) {
-    tvx.run.optimizerSilent = 1;
+    tvx.run.optimizerSilent = true;
     if (tvx.design.compensationState > 1) {
         fitTaperTips(tvx.design, tvx.state);
         runAnalysis(tvx);

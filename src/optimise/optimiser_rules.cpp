@@ -16,7 +16,7 @@ void setStartValues(OptimiserState& state, RunFlags& run, const Design& design) 
     state.trialStep = 0.000125f * fed;
     state.defaultTrialStep = state.trialStep;
     state.fineStep = 0.00005f * fed;
-    run.progressColumn = float(progressColumnFor(design.elementCount));
+    run.progressColumn = progressColumnFor(design.elementCount);
 }
 
 int progressColumnFor(float elementCount) {

@@ -53,7 +53,7 @@ enum class ElementEnd { next, passOver, aborted };
 ElementEnd stepElement(BandSearch& s, int element) {
     Tvx& tvx = s.tvx;
     OptimiserState& opt = tvx.optimiser;
-    tvx.run.progressElement = float(element);
+    tvx.run.progressElement = element;
     s.edge = s.edge % 2 + 1;
     if (s.edge == 1) tvx.design.frequency = opt.bandLowerFrequency;
     if (s.edge == 2) tvx.design.frequency = tvx.run.bandUpperFrequency;

@@ -56,7 +56,7 @@ void spacingsOnly(Tvx& tvx) {
     if (tvx.results.frontToBack < 15) {
         if (!showLowRatioWarning(tvx, *tvx.console.keyboard)) return;
         clearMessageBox(tvx);
-        tvx.run.progressColumn = float(progressColumnFor(tvx.design.elementCount));
+        tvx.run.progressColumn = progressColumnFor(tvx.design.elementCount);
         showProgressRow(tvx);
         raiseFrontToBack(tvx);
     }
@@ -106,7 +106,7 @@ void runChoice(Tvx& tvx) {
     tvx.optimiser.abortHeld = false;
     const std::string& choice = tvx.optimiser.menuKey;
     if (choice == "D") {
-        tvx.run.optimizerSilent = 1;
+        tvx.run.optimizerSilent = true;
         resonateFedElement(tvx);
         clearMessageBox(tvx);
     } else if (choice == "B") {

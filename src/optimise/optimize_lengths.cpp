@@ -85,7 +85,7 @@ bool stepElement(LengthSearch& s, int element) {
 bool runPass(LengthSearch& s, int first) {
     Tvx& tvx = s.tvx;
     for (int element = first; element <= s.n; ++element) {
-        tvx.run.progressElement = float(element);
+        tvx.run.progressElement = element;
         if (element == 2)
             resonateFedElement(tvx);
         else if (!stepElement(s, element))
@@ -137,7 +137,7 @@ void optimizeLengths(Tvx& tvx) {
     LengthSearch s{tvx};
     s.n = nearestInt(tvx.design.elementCount);
     showProgressRow(tvx);
-    tvx.run.optimizerSilent = 0;
+    tvx.run.optimizerSilent = false;
     showPercentLabel(tvx);
     if (s.ratio() < s.target()) {
         raiseFrontToBack(tvx);

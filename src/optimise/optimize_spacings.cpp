@@ -134,7 +134,7 @@ bool anotherPass(const SpacingSearch& s) {
 bool runRestart(SpacingSearch& s) {
     Tvx& tvx = s.tvx;
     s.passes = 0;
-    tvx.run.optimizerSilent = 0;
+    tvx.run.optimizerSilent = false;
     s.passLimit = spacingPassLimit(s.n);
     setDirection(s);
     if (abortRequested(tvx)) return false;
@@ -144,7 +144,7 @@ bool runRestart(SpacingSearch& s) {
     do {
         const int first = s.passes == 0 ? 2 : 1;
         for (int element = first; element <= s.n; ++element) {
-            tvx.run.progressElement = float(s.passes == 0 && element == 2 ? 1 : element);
+            tvx.run.progressElement = s.passes == 0 && element == 2 ? 1 : element;
             if (!stepSpacing(s, element)) return false;
         }
         ++s.passes;
@@ -171,7 +171,7 @@ void finish(SpacingSearch& s) {
 void optimizeSpacings(Tvx& tvx) {
     SpacingSearch s{tvx};
     s.n = nearestInt(tvx.design.elementCount);
-    tvx.run.progressColumn = float(progressColumnFor(tvx.design.elementCount));
+    tvx.run.progressColumn = progressColumnFor(tvx.design.elementCount);
     showProgressRow(tvx);
     showPercentLabel(tvx);
     for (;;) {

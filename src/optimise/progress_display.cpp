@@ -15,7 +15,7 @@ void showProgressRow(Tvx& tvx, int column, int count) {
 }
 
 void showProgressRow(Tvx& tvx) {
-    showProgressRow(tvx, nearestInt(tvx.run.progressColumn), nearestInt(tvx.design.elementCount));
+    showProgressRow(tvx, tvx.run.progressColumn, nearestInt(tvx.design.elementCount));
 }
 
 void showPercentLabel(Tvx& tvx) {
@@ -41,7 +41,7 @@ void showArrayLength(Tvx& tvx) {
 }
 
 void invertMarkPhase(Tvx& tvx) {
-    tvx.run.markPhase = nearestInt(tvx.run.markPhase) == 0 ? 1.0f : 0.0f;
+    tvx.run.markPhase = !tvx.run.markPhase;
 }
 
 }  // namespace tvx

@@ -32,7 +32,7 @@ enum class Direction { shorten, lengthen };
 bool stepElement(Tvx& tvx, int element) {
     float& length = tvx.design.elementLength[element];
     const float step = tvx.optimiser.trialStep;
-    tvx.run.progressElement = float(element);
+    tvx.run.progressElement = element;
     Reference before = current(tvx.results);
     stepValue(tvx, length, -step);
     if (abortRequested(tvx)) return false;

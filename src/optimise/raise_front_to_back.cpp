@@ -80,7 +80,7 @@ PassEnd runPass(Search& s) {
     Tvx& tvx = s.tvx;
     const int n = nearestInt(tvx.design.elementCount);
     for (int element = 1; element <= n; ++element) {
-        tvx.run.progressElement = float(element);
+        tvx.run.progressElement = element;
         if (element == 2) {
             if (!s.wide) resonateFedElement(tvx);
         } else if (stepElement(s, element) == ElementEnd::aborted) {

@@ -45,7 +45,7 @@ void computeBandwidthTables(Tvx& tvx) {
     fillBandwidthTables(
         tvx.sweep, tvx.design, tvx.state.unitsFeet, tvx.state.pi,
         [&tvx](int i, const SweepSample& sample) {
-            tvx.run.bandwidthIndex = static_cast<float>(i);
+            tvx.run.bandwidthIndex = i;
             showProgress(tvx, i);
             showSampleResults(tvx, sample);
         },
@@ -66,14 +66,14 @@ void showBandwidthMenu(Tvx& tvx) {
             plotBandwidth(tvx);
         } else if (key == "B") {
             // A cancelled dialog counts as a sweep: the results stay silent until Esc.
-            if (!runPatternSweep(tvx, sweepPlane)) tvx.run.sweepActive = 1;
+            if (!runPatternSweep(tvx, sweepPlane)) tvx.run.sweepActive = true;
         } else if (key == "P") {
             printBandwidthChart(tvx);
         } else {
             redraw = false;
         }
     }
-    tvx.run.sweepActive = 0;
+    tvx.run.sweepActive = false;
 }
 
 }  // namespace tvx

@@ -64,7 +64,7 @@ void startSweep(Tvx& tvx) {
     tvx.plot.previousFrontToBack = 0;
     tvx.plot.sweepIndex = 0;
     tvx.plot.heldKey.clear();
-    tvx.run.sweepActive = 1;
+    tvx.run.sweepActive = true;
     TextScreen& screen = screenOf(tvx);
     screen.setColour(0, 0);
     screen.clear();

@@ -49,7 +49,7 @@ void AnalysisPresenter::analysed(AnalysisOutcome outcome) {
     switch (outcome) {
         case AnalysisOutcome::analysed:
             // An optimisation's trial shows only its figures (see showResults).
-            if (pace_ == Pace::run && run.bandUpperFrequency != 0 && run.sweepActive == 0 &&
+            if (pace_ == Pace::run && run.bandUpperFrequency != 0 && !run.sweepActive &&
                 figuresFitTheirFields(tvx_.results)) {
                 deferFigures();
                 return;
@@ -90,22 +90,22 @@ std::string AnalysisPresenter::pendingKey() {
 }
 
 void AnalysisPresenter::trialDone() {
-    if (tvx_.run.viewChanges != 0 && tvx_.console.showFormValues) tvx_.console.showFormValues(tvx_);
-    if (tvx_.run.optimizerSilent == 0) moveProgressMark();
+    if (tvx_.run.viewChanges && tvx_.console.showFormValues) tvx_.console.showFormValues(tvx_);
+    if (!tvx_.run.optimizerSilent) moveProgressMark();
 }
 
 void AnalysisPresenter::moveProgressMark() {
     RunFlags& run = tvx_.run;
-    run.markPhase = nearestInt(run.markPhase) == 0 ? 1.0f : 0.0f;
+    run.markPhase = !run.markPhase;
     TextScreen* screen = tvx_.console.screen;
     if (!screen) return;
-    const int element = nearestInt(run.progressElement);
-    if (element == 0 || run.progressElement > tvx_.design.elementCount) {
+    const int element = run.progressElement;
+    if (element == 0 || float(element) > tvx_.design.elementCount) {
         screen->setForeground(tvx_.colours.textColor);
         return;
     }
-    const Mark mark{nearestInt(run.progressColumn) - 1 + element, tvx_.colours.textColor,
-                    static_cast<std::uint8_t>(nearestInt(run.markPhase) + 1)};
+    const Mark mark{run.progressColumn - 1 + element, tvx_.colours.textColor,
+                    static_cast<std::uint8_t>(run.markPhase ? 2 : 1)};
     const auto end = marks_.begin() + markCount_;
     const auto same =
         std::find_if(marks_.begin(), end, [&](const Mark& m) { return m.column == mark.column; });

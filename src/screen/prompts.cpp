@@ -55,12 +55,12 @@ void showFactorField(Painter paint) {
     paint.screen.printAt(20, 62, std::string(6, ' '));
 }
 
-void viewChangesToggle(Painter paint, float& flag, const std::string& keyJustRead) {
+void viewChangesToggle(Painter paint, bool& flag, const std::string& keyJustRead) {
     printIn(paint, paint.colours.promptColor, 24, 53, "Spacebar: ");
     useColour(paint, paint.colours.titleColor);
     paint.screen.print("View changes..");
-    if (keyJustRead == " ") flag = float(nearestInt(flag) ^ 1);
-    printIn(paint, paint.colours.dataColor, 24, 77, flag != 0 ? "Y" : "N");
+    if (keyJustRead == " ") flag = !flag;
+    printIn(paint, paint.colours.dataColor, 24, 77, flag ? "Y" : "N");
 }
 
 void showFileEntryHint(Painter paint) {

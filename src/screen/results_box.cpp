@@ -14,7 +14,7 @@ namespace tvx {
 namespace {
 
 bool resultsShown(const Tvx& tvx) {
-    return tvx.run.sweepActive == 0;
+    return !tvx.run.sweepActive;
 }
 
 // A message box over the working notice, its heading and three lines; waits for a key.
@@ -35,7 +35,7 @@ void showAnalysisMessage(Tvx& tvx, std::string_view heading,
 }  // namespace
 
 void showWorkingNotice(Tvx& tvx) {
-    if (tvx.run.bandwidthIndex != 0 || tvx.run.sweepActive != 0 || tvx.run.bandUpperFrequency > 1)
+    if (tvx.run.bandwidthIndex != 0 || tvx.run.sweepActive || tvx.run.bandUpperFrequency > 1)
         return;
     screenOf(tvx).showCursor(false);
     printIn(tvx, tvx.colours.blinkColor, 15, 52, " Working! ");
@@ -123,7 +123,7 @@ void showResults(Tvx& tvx) {
 }
 
 void refreshAfterAnalysis(Tvx& tvx) {
-    if (tvx.run.sweepActive != 0 || tvx.run.bandUpperFrequency != 0) return;
+    if (tvx.run.sweepActive || tvx.run.bandUpperFrequency != 0) return;
     drawKeyHelp(tvx);
     useColour(tvx, tvx.colours.textColor);
 }

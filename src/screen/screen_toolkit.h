@@ -95,7 +95,7 @@ void showFactorPrompt(Painter paint, std::string_view name);
 void showFactorField(Painter paint);
 // A blank key just read toggles the flag (bit 0 of its rounded value); the flag's state
 // is shown as Y or N.
-void viewChangesToggle(Painter paint, float& flag, const std::string& keyJustRead);
+void viewChangesToggle(Painter paint, bool& flag, const std::string& keyJustRead);
 void showFileEntryHint(Painter paint);
 
 // ---- Menus ----------------------------------------------------------------------------

@@ -303,7 +303,7 @@ TEST(OptimizeDesign, ARunDrawnWhenShownLooksAsOneDrawnAfterEveryTrial) {
         std::vector<std::vector<Cell>> seen[2];
         for (int paced = 0; paced < 2; ++paced) {
             OptimiserRun run(2);
-            run.tvx.run.viewChanges = viewChanges ? 1.0f : 0.0f;
+            run.tvx.run.viewChanges = viewChanges;
             run.tvx.console.showFormValues = [](Tvx& tvx) {
                 printIn(tvx, tvx.colours.dataColor, 6, 20,
                         formatNumber("###.###", tvx.design.elementLength[2]));

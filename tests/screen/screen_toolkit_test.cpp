@@ -227,13 +227,13 @@ TEST_F(ScreenToolkit, PromptsAndPanelsAtTheirPlaces) {
     EXPECT_EQ(screen.text(18, 56, 18), "HILIGHT POS. ERROR");
     EXPECT_EQ(screen.text(21, 54, 23), "D 1 position or higher.");
 
-    float flag = 0;
+    bool flag = false;
     viewChangesToggle(tvx, flag, " ");
-    EXPECT_EQ(flag, 1);
+    EXPECT_TRUE(flag);
     EXPECT_EQ(screen.text(24, 53, 24), "Spacebar: View changes..");
     EXPECT_EQ(screen.text(24, 77, 1), "Y");
     viewChangesToggle(tvx, flag, "x");
-    EXPECT_EQ(flag, 1);
+    EXPECT_TRUE(flag);
     viewChangesToggle(tvx, flag, " ");
     EXPECT_EQ(screen.text(24, 77, 1), "N");
 }
