@@ -37,7 +37,8 @@ AnalysisOutcome analyseProgramDesign(Tvx& tvx, AnalysisObserver& observer) {
     ProgramState& state = tvx.state;
     state.designReady = 1;
     state.savedFormRow = 0;
-    observer.analysing();
+    const Showing showing = showingOf(tvx.run);
+    observer.analysing(showing);
     state.analysedMarker = 1;
     const AnalysisSettings settings{tvx.run.optimizeMode, state.pi};
     const Results before = tvx.results;
@@ -47,7 +48,7 @@ AnalysisOutcome analyseProgramDesign(Tvx& tvx, AnalysisObserver& observer) {
         outcome = takePreciseFigures(tvx, before);
     // A failed analysis leaves the previous design's results in the record.
     state.resultsCurrent = outcome == AnalysisOutcome::analysed;
-    observer.analysed(outcome);
+    observer.analysed(outcome, showing);
     return outcome;
 }
 
@@ -55,7 +56,15 @@ AnalysisOutcome analyseTrial(Tvx& tvx, RunObserver& observer) {
     tvx.run.lastKey = observer.pendingKey();
     const AnalysisOutcome outcome = analyseProgramDesign(tvx, observer);
     tvx.state.unsavedChanges = 1;
-    observer.trialDone();
+    RunFlags& run = tvx.run;
+    TrialProgress progress{run.viewChanges, !run.optimizerSilent};
+    if (progress.mark) {
+        run.markPhase = !run.markPhase;
+        progress.markElement = run.progressElement;
+        progress.markColumn = run.progressColumn;
+        progress.markFace = run.markPhase;
+    }
+    observer.trialDone(progress);
     return outcome;
 }
 

@@ -53,8 +53,9 @@ CommandResult restoreAfterAction(Tvx& tvx) {
         redrawPartialForm(tvx);
         return CommandResult::reopenField;
     }
-    showImpedance(tvx);
-    showResults(tvx);
+    const Showing showing = showingOf(tvx.run);
+    showImpedance(tvx, showing);
+    showResults(tvx, showing);
     drawBottomKeys(tvx);
     drawForm(tvx);
     tvx.state.designReady = 1;

@@ -52,8 +52,9 @@ void selectOptimizeMenu(Tvx& tvx) {
 }
 
 bool selectGainMenu(Tvx& tvx) {
-    showImpedance(tvx);
-    showResults(tvx);
+    const Showing showing = showingOf(tvx.run);
+    showImpedance(tvx, showing);
+    showResults(tvx, showing);
     drawSeparators(tvx);
     clearMessageBox(tvx);
     printIn(tvx, tvx.colours.titleColor, 15, 57, " Select Optimize ");

@@ -32,8 +32,9 @@ void showProgress(Painter paint, int i) {
 // The sample's figures in the results box, as an analysis at its frequency shows them.
 void showSampleResults(Tvx& tvx, const SweepSample& sample) {
     if (!sample.analysed) return;
-    showImpedance(tvx, sample.results);
-    showResults(tvx, sample.results);
+    const Showing showing = showingOf(tvx.run);
+    showImpedance(tvx, sample.results, showing);
+    showResults(tvx, sample.results, showing);
 }
 
 }  // namespace

@@ -39,40 +39,38 @@ bool AnalysisPresenter::drawing() const {
     return tvx_.console.screen && tvx_.console.keyboard;
 }
 
-void AnalysisPresenter::analysing() {
-    if (drawing()) showWorkingNotice(tvx_);
+void AnalysisPresenter::analysing(const Showing& showing) {
+    if (drawing() && showing.workingNotice) showWorkingNotice(tvx_);
 }
 
-void AnalysisPresenter::analysed(AnalysisOutcome outcome) {
+void AnalysisPresenter::analysed(AnalysisOutcome outcome, const Showing& showing) {
     if (!drawing()) return;
-    const RunFlags& run = tvx_.run;
     switch (outcome) {
         case AnalysisOutcome::analysed:
-            // An optimisation's trial shows only its figures (see showResults).
-            if (pace_ == Pace::run && run.bandUpperFrequency != 0 && !run.sweepActive &&
+            // A trial of a run shows only its figures: they may wait for the screen's
+            // next use (see Pace::run).
+            if (pace_ == Pace::run && showing.figures && !showing.wholeBox &&
                 figuresFitTheirFields(tvx_.results)) {
                 deferFigures();
                 return;
             }
-            showImpedance(tvx_);
-            showResults(tvx_);
-            refreshAfterAnalysis(tvx_);
+            showImpedance(tvx_, showing);
+            showResults(tvx_, showing);
+            if (showing.wholeBox) refreshAfterAnalysis(tvx_);
             return;
         case AnalysisOutcome::inputError:
             tvx_.console.screen->beep();
             showFoldError(tvx_);
             break;
         case AnalysisOutcome::notAnalysable:
-            // An optimisation goes on past a trial it cannot analyse (the trial counts
-            // as not better), so it must not stop for a key.
-            if (run.bandUpperFrequency == 0) showNotAnalysable(tvx_);
+            if (showing.stopOnFailure) showNotAnalysable(tvx_);
             break;
     }
     // The results box no longer shows figures of a design that is gone (an optimisation
     // puts back the last design it could analyse, and its results, itself).
-    if (run.bandUpperFrequency == 0) {
-        showImpedance(tvx_);
-        showResults(tvx_);
+    if (showing.stopOnFailure) {
+        showImpedance(tvx_, showing);
+        showResults(tvx_, showing);
     }
 }
 
@@ -89,23 +87,21 @@ std::string AnalysisPresenter::pendingKey() {
     return tvx_.console.keyboard ? tvx_.console.keyboard->pendingKey() : std::string();
 }
 
-void AnalysisPresenter::trialDone() {
-    if (tvx_.run.viewChanges && tvx_.console.showFormValues) tvx_.console.showFormValues(tvx_);
-    if (!tvx_.run.optimizerSilent) moveProgressMark();
+void AnalysisPresenter::trialDone(const TrialProgress& progress) {
+    if (progress.formValues && tvx_.console.showFormValues) tvx_.console.showFormValues(tvx_);
+    if (progress.mark) moveProgressMark(progress);
 }
 
-void AnalysisPresenter::moveProgressMark() {
-    RunFlags& run = tvx_.run;
-    run.markPhase = !run.markPhase;
+void AnalysisPresenter::moveProgressMark(const TrialProgress& progress) {
     TextScreen* screen = tvx_.console.screen;
     if (!screen) return;
-    const int element = run.progressElement;
+    const int element = progress.markElement;
     if (element == 0 || float(element) > tvx_.design.elementCount) {
         screen->setForeground(tvx_.colours.textColor);
         return;
     }
-    const Mark mark{run.progressColumn - 1 + element, tvx_.colours.textColor,
-                    static_cast<std::uint8_t>(run.markPhase ? 2 : 1)};
+    const Mark mark{progress.markColumn - 1 + element, tvx_.colours.textColor,
+                    static_cast<std::uint8_t>(progress.markFace ? 2 : 1)};
     const auto end = marks_.begin() + markCount_;
     const auto same =
         std::find_if(marks_.begin(), end, [&](const Mark& m) { return m.column == mark.column; });

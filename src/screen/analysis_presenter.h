@@ -28,15 +28,15 @@ class AnalysisPresenter final : public RunObserver {
 
     explicit AnalysisPresenter(Tvx& tvx, Pace pace = Pace::eachAnalysis);
 
-    void analysing() override;
-    void analysed(AnalysisOutcome outcome) override;
+    void analysing(const Showing& showing) override;
+    void analysed(AnalysisOutcome outcome, const Showing& showing) override;
     std::string pendingKey() override;
-    void trialDone() override;
+    void trialDone(const TrialProgress& progress) override;
 
   private:
     bool drawing() const;
     void deferFigures();
-    void moveProgressMark();
+    void moveProgressMark(const TrialProgress& progress);
 
     Tvx& tvx_;
     Pace pace_;

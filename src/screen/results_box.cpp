@@ -13,10 +13,6 @@
 namespace tvx {
 namespace {
 
-bool resultsShown(const Tvx& tvx) {
-    return !tvx.run.sweepActive;
-}
-
 // A message box over the working notice, its heading and three lines; waits for a key.
 void showAnalysisMessage(Tvx& tvx, std::string_view heading,
                          const std::array<std::string_view, 3>& lines) {
@@ -35,8 +31,6 @@ void showAnalysisMessage(Tvx& tvx, std::string_view heading,
 }  // namespace
 
 void showWorkingNotice(Tvx& tvx) {
-    if (tvx.run.bandwidthIndex != 0 || tvx.run.sweepActive || tvx.run.bandUpperFrequency > 1)
-        return;
     screenOf(tvx).showCursor(false);
     printIn(tvx, tvx.colours.blinkColor, 15, 52, " Working! ");
 }
@@ -51,15 +45,15 @@ BoxPen penOf(Tvx& tvx) {
             tvx.colours.backgroundColor};
 }
 
-void drawImpedance(Tvx& tvx, Figures r) {
-    if (resultsShown(tvx)) drawImpedanceLines(penOf(tvx), r);
+void drawImpedance(Tvx& tvx, Figures r, const Showing& showing) {
+    if (showing.figures) drawImpedanceLines(penOf(tvx), r);
 }
 
-void drawResults(Tvx& tvx, Figures r) {
-    if (!resultsShown(tvx)) return;
+void drawResults(Tvx& tvx, Figures r, const Showing& showing) {
+    if (!showing.figures) return;
     const BoxPen pen = penOf(tvx);
     drawGainAndRatio(pen, r);
-    if (tvx.run.bandUpperFrequency != 0) return;
+    if (!showing.wholeBox) return;
     const int last = std::clamp(nearestInt(tvx.design.elementCount), 0, kElementSlots - 1);
     pen.line(12, "ARRAY LENGTH =", formatNumber("####.##", tvx.design.elementPosition[last]),
              tvx.state.unitsFeet != 0 ? " Ft." : " m ");
@@ -106,24 +100,23 @@ void drawGainAndRatio(const BoxPen& pen, const Results* r) {
              "dB   ");
 }
 
-void showImpedance(Tvx& tvx, const Results& results) {
-    drawImpedance(tvx, &results);
+void showImpedance(Tvx& tvx, const Results& results, const Showing& showing) {
+    drawImpedance(tvx, &results, showing);
 }
 
-void showResults(Tvx& tvx, const Results& results) {
-    drawResults(tvx, &results);
+void showResults(Tvx& tvx, const Results& results, const Showing& showing) {
+    drawResults(tvx, &results, showing);
 }
 
-void showImpedance(Tvx& tvx) {
-    drawImpedance(tvx, ownFigures(tvx));
+void showImpedance(Tvx& tvx, const Showing& showing) {
+    drawImpedance(tvx, ownFigures(tvx), showing);
 }
 
-void showResults(Tvx& tvx) {
-    drawResults(tvx, ownFigures(tvx));
+void showResults(Tvx& tvx, const Showing& showing) {
+    drawResults(tvx, ownFigures(tvx), showing);
 }
 
 void refreshAfterAnalysis(Tvx& tvx) {
-    if (tvx.run.sweepActive || tvx.run.bandUpperFrequency != 0) return;
     drawKeyHelp(tvx);
     useColour(tvx, tvx.colours.textColor);
 }

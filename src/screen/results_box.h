@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "evaluation/analysis_observer.h"
 #include "platform/text_screen.h"
 #include "program/tvx.h"
 
@@ -25,18 +26,19 @@ struct BoxPen {
 void drawImpedanceLines(const BoxPen& pen, const Results* figures);
 void drawGainAndRatio(const BoxPen& pen, const Results* figures);
 
-// " Working! " on the message box's top line while a single analysis runs (not during
-// the bandwidth table, a silent sweep or an optimisation).
+// What is shown follows `showing` (showingOf: nothing of the figures in a silent sweep,
+// no array length and bottom keys while an optimisation runs).
+// " Working! " on the message box's top line while a single analysis runs.
 void showWorkingNotice(Tvx& tvx);
 // "INPUT IMPEDANCE =" and the feed impedance, rows 9 and 10.
-void showImpedance(Tvx& tvx, const Results& results);
+void showImpedance(Tvx& tvx, const Results& results, const Showing& showing);
 // Forward gain and front-to-back ratio (rows 5, 7); the array length (row 12) and the
-// bottom keys unless an optimisation runs.
-void showResults(Tvx& tvx, const Results& results);
+// bottom keys with the whole box.
+void showResults(Tvx& tvx, const Results& results, const Showing& showing);
 // The same for the design on the form: its results while they belong to it
 // (state.resultsCurrent), else "--" in place of every figure and "not analysed".
-void showImpedance(Tvx& tvx);
-void showResults(Tvx& tvx);
+void showImpedance(Tvx& tvx, const Showing& showing);
+void showResults(Tvx& tvx, const Showing& showing);
 // The key help over the working notice once the analysis is over.
 void refreshAfterAnalysis(Tvx& tvx);
 // The folded dipole's input error; waits for a key, then clears the message box.

@@ -23,9 +23,18 @@ class ResultsBox : public ::testing::Test {
         tvx.design.elementCount = 3;
         tvx.design.elementPosition[3] = 6.33802f;
     }
+    // What the run's flags ask to be shown, as every caller takes it.
+    Showing showing() const { return showingOf(tvx.run); }
     void showAll() {
-        showImpedance(tvx);
-        showResults(tvx);
+        showImpedance(tvx, showing());
+        showResults(tvx, showing());
+    }
+    // The notice and the key help as the analysis's presenter shows them.
+    void notice() {
+        if (showing().workingNotice) showWorkingNotice(tvx);
+    }
+    void refresh() {
+        if (showing().wholeBox) refreshAfterAnalysis(tvx);
     }
     TextScreen screen;
     ScriptedKeyboard keyboard;
@@ -42,7 +51,7 @@ TEST_F(ResultsBox, ImpedanceSignFollowsTheReactance) {
                           {3.06f, "   40.4  +j   3.1  Ohms "}};
     for (const Case& c : cases) {
         tvx.results.feedReactance = c.reactance;
-        showImpedance(tvx);
+        showImpedance(tvx, showing());
         EXPECT_EQ(screen.text(10, 53, 24), c.line) << c.reactance;
     }
     EXPECT_EQ(screen.text(9, 57, 17), "INPUT IMPEDANCE =");
@@ -63,7 +72,7 @@ TEST_F(ResultsBox, ImpedanceTooLargeForItsFieldStaysInsideTheBox) {
     for (const Case& c : cases) {
         tvx.results.feedResistance = c.resistance;
         tvx.results.feedReactance = c.reactance;
-        showImpedance(tvx);
+        showImpedance(tvx, showing());
         EXPECT_EQ(screen.text(10, 53, 24), c.line) << c.resistance;
         EXPECT_EQ(screen.text(10, 80, 1), "│") << c.resistance;
     }
@@ -80,7 +89,7 @@ TEST_F(ResultsBox, GainRatioAndArrayLengthLines) {
 
     tvx.state.unitsFeet = 1;
     tvx.design.elementPosition[3] = 20.794f;
-    showResults(tvx);
+    showResults(tvx, showing());
     EXPECT_EQ(screen.text(12, 53, 25), "ARRAY LENGTH =  20.79 Ft.");
 }
 
@@ -95,24 +104,24 @@ TEST_F(ResultsBox, ResultsOfAnotherDesignShowNoFigures) {
     EXPECT_EQ(screen.text(10, 53, 24), "     -- not analysed    ");
     EXPECT_EQ(screen.text(12, 53, 24), "ARRAY LENGTH =   6.34 m ");
     // The figures of a sample, given explicitly, are shown all the same.
-    showImpedance(tvx, tvx.results);
+    showImpedance(tvx, tvx.results, showing());
     EXPECT_EQ(screen.text(10, 53, 24), "   40.4  -j  14.0  Ohms ");
 }
 
 TEST_F(ResultsBox, NothingIsShownDuringASilentSweep) {
-    tvx.run.sweepActive = 1;
-    showWorkingNotice(tvx);
+    tvx.run.sweepActive = true;
+    notice();
     showAll();
-    refreshAfterAnalysis(tvx);
+    refresh();
     for (int row = 4; row <= 24; ++row)
         EXPECT_EQ(screen.text(row, 51, 29), std::string(29, ' ')) << row;
 }
 
 TEST_F(ResultsBox, DuringAnOptimisationTheArrayLengthAndKeysStayAway) {
     tvx.run.bandUpperFrequency = 14.35f;
-    showWorkingNotice(tvx);  // the optimiser has its own progress display
+    notice();  // the optimiser has its own progress display
     showAll();
-    refreshAfterAnalysis(tvx);
+    refresh();
     EXPECT_EQ(screen.text(5, 53, 14), "FORWARD GAIN =");
     EXPECT_EQ(screen.text(12, 53, 24), std::string(24, ' '));
     EXPECT_EQ(screen.text(25, 5, 14), repeated("─", 14));
@@ -121,18 +130,18 @@ TEST_F(ResultsBox, DuringAnOptimisationTheArrayLengthAndKeysStayAway) {
 
 TEST_F(ResultsBox, WorkingNoticeBlinksUntilTheKeyHelpReplacesIt) {
     tvx.run.bandUpperFrequency = 1;  // at most 1: still shown
-    showWorkingNotice(tvx);
+    notice();
     EXPECT_EQ(screen.text(15, 52, 10), " Working! ");
     EXPECT_TRUE(coloursAre(screen, 15, 52, 10, tvx.colours.promptColor + 16, 1));
     EXPECT_FALSE(screen.cursorVisible());
     tvx.run.bandUpperFrequency = 0;
     tvx.state.designReady = 1;
-    refreshAfterAnalysis(tvx);
+    refresh();
     EXPECT_EQ(screen.text(15, 52, 10), " F3: Plot ");
 
     drawMainFrame(tvx);
     tvx.run.bandwidthIndex = 3;
-    showWorkingNotice(tvx);
+    notice();
     EXPECT_EQ(screen.text(15, 52, 10), std::string(10, ' '));
 }
 
