@@ -11,7 +11,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "plots/graphics_error.h"
-#include "plots/precise_pattern_tables.h"
+#include "figures/precise_pattern_tables.h"
 #include "precise/precise_engine.h"
 
 namespace tvx {

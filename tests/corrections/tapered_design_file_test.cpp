@@ -5,10 +5,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "commands/batch_analysis.h"
 #include "correction_test_support.h"
 #include "corrections/boom_compensation_dialog.h"
 #include "files/design_file.h"
-#include "frame/batch_analysis.h"
 #include "frame/menu_test_support.h"
 
 namespace tvx::testing {

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "analysis/test_designs.h"
+#include "figures/bandwidth_tables.h"
 #include "frame/form_test_support.h"
 #include "platform/graphics_display.h"
 #include "platform/keys.h"
 #include "plots/bandwidth_plot.h"
-#include "plots/bandwidth_tables.h"
 
 namespace tvx {
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "corrections/frequency_scaling.h"
+#include "figures/bandwidth_tables.h"
 #include "frame/menu_test_support.h"
 #include "model/number_text.h"
 #include "platform/graphics_display.h"
 #include "plots/bandwidth_menu.h"
-#include "plots/bandwidth_tables.h"
 
 namespace tvx {
 namespace {
