@@ -6,13 +6,15 @@
 
 #include <string>
 
-#include "frame/form_test_support.h"
 #include "model/units.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "program/tvx.h"
 #include "screen/analyze_design.h"
+#include "screen/results_box.h"
+#include "screen/screen_toolkit.h"
+#include "support/screen_checks.h"
 
 namespace tvx::testing {
 

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "commands/batch_analysis.h"
-#include "correction_test_support.h"
 #include "corrections/boom_compensation_dialog.h"
+#include "corrections/correction_test_support.h"
 #include "files/design_file.h"
 #include "frame/menu_test_support.h"
 
