@@ -8,9 +8,9 @@
 #include <complex>
 #include <vector>
 
-#include "analysis/test_designs.h"
 #include "figures/bandwidth_tables.h"
 #include "model/units.h"
+#include "support/test_designs.h"
 
 namespace tvx {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/analysis_core.h"
-#include "analysis/test_designs.h"
+#include "support/test_designs.h"
 
 namespace tvx {
 namespace {

@@ -7,9 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "corrections/correction_test_support.h"
+#include "model/number_text.h"
 #include "platform/graphics_display.h"
 #include "plots/antenna_view_picture.h"
+#include "screen/dialog_run.h"
 
 namespace tvx {
 namespace {

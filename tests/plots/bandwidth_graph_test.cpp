@@ -9,7 +9,6 @@
 #include <limits>
 #include <string>
 
-#include "analysis/test_designs.h"
 #include "figures/bandwidth_tables.h"
 #include "model/units.h"
 #include "platform/graphics_display.h"
@@ -22,6 +21,7 @@
 #include "screen/results_box.h"
 #include "screen/screen_toolkit.h"
 #include "support/screen_checks.h"
+#include "support/test_designs.h"
 
 namespace tvx {
 namespace {
