@@ -1,5 +1,5 @@
-// The body of the `tvx` program: options of our own (--analyze, --help), else the
-// designer on the terminal.
+// The body of the `tvx` program: a command-line mode (commands/) when the arguments
+// name one, else the designer on the terminal.
 #pragma once
 
 #include <ostream>

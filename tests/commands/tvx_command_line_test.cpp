@@ -1,4 +1,5 @@
-// The rule every mode of tvx follows: a repeated option is refused.
+// The rule every mode of tvx follows (a repeated option is refused), and what is left to
+// the designer.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "commands/command_test_support.h"
+#include "commands/tvx_command_line.h"
 #include "support/temp_folder.h"
 #include "support/three_element_design.h"
 
@@ -48,6 +50,22 @@ TEST(TvxCommandLine, EveryModeRefusesARepeatedOption) {
         EXPECT_EQ(out.str(), "") << line;
     }
     EXPECT_EQ(folder.read("a.png"), "<missing>");
+}
+
+// Arguments that name no mode are the designer's to take or refuse: no mode answers
+// them, and nothing is written. Any other option is refused here.
+TEST(TvxCommandLine, ArgumentsWithoutAModeAreLeftToTheDesigner) {
+    const std::vector<std::vector<std::string>> designers = {
+        {}, {"C"}, {"c"}, {"3EL.ANT"}, {"-h"}, {"C", "--analyze"}};
+    for (const auto& arguments : designers) {
+        std::ostringstream out, err;
+        EXPECT_EQ(runCommandLineMode(arguments, out, err), std::nullopt)
+            << (arguments.empty() ? "" : arguments[0]);
+        EXPECT_EQ(out.str() + err.str(), "");
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(runCommandLineMode({"--colour"}, out, err), 2);
+    EXPECT_TRUE(err.str().starts_with("tvx: unknown option --colour\n")) << err.str();
 }
 
 }  // namespace
