@@ -1,5 +1,5 @@
-// tvx --report: the dimensions sheet of a design file on stdout, the lines File P
-// prints; failures as --analyze gives them. And tvx --plot view, the antenna view.
+// tvx --report: the dimensions sheet of a design file on stdout, with the analysis's
+// results and in feet; failures as --analyze gives them. And tvx --plot view.
 #include "commands/report_command.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The antenna view: the scale loop, the picture's pixels where the layout puts them,
-// the panel, Tab and the key hints, a design held in feet, and Options V.
+// the panel, Tab and the key hints, and a design held in feet.
 #include "plots/antenna_view.h"
 
 #include <gtest/gtest.h>
