@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "bench_console.h"
 #include "bench_designs.h"
 #include "frame/automatic_design_command.h"
 #include "frame/screen_restore.h"

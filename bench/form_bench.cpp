@@ -3,6 +3,7 @@
 // "changedCells" is how many screen cells differ afterwards: all the terminal is sent.
 #include <benchmark/benchmark.h>
 
+#include "bench_console.h"
 #include "bench_designs.h"
 #include "frame/form_phases.h"
 #include "frame/main_form.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/analysis_core.h"
+#include "bench_console.h"
 #include "bench_designs.h"
 #include "optimise/optimize_design.h"
 #include "platform/keyboard.h"

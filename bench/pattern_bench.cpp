@@ -6,9 +6,9 @@
 
 #include "analysis/analysis_core.h"
 #include "bench_designs.h"
+#include "figures/pattern_tables.h"
 #include "platform/graphics_display.h"
 #include "plots/pattern_drawing.h"
-#include "plots/pattern_tables.h"
 
 namespace tvx {
 namespace {

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_designs.h"
+#include "figures/bandwidth_sweep.h"
+#include "figures/bandwidth_tables.h"
 #include "model/results.h"
-#include "plots/bandwidth_sweep.h"
-#include "plots/bandwidth_tables.h"
 
 namespace tvx {
 namespace {

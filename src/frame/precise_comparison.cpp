@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plots/bandwidth_vswr.h"
+#include "figures/bandwidth_vswr.h"
 #include "precise/precise_engine.h"
 #include "precise/resonance_search.h"
 

@@ -1,5 +1,5 @@
-// The body of the `tvx` program: options of our own (--analyze, --help), else the
-// designer on the terminal.
+// The body of the `tvx` program: a command-line mode (commands/) when the arguments
+// name one, else the designer on the terminal.
 #pragma once
 
 #include <ostream>
@@ -18,7 +18,7 @@ std::string commandTail(const std::vector<std::string>& arguments);
 // that must stay visible after the program ends goes to `afterExit`.
 int runDesigner(Tvx& tvx, std::string& afterExit);
 
-// Options first; without them the designer runs on the terminal (tvx_command_line.cpp).
+// The command-line modes first; without one the designer runs on the terminal.
 int tvxMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace tvx

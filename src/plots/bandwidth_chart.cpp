@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "figures/bandwidth_sweep.h"
 #include "model/number_text.h"
-#include "plots/bandwidth_sweep.h"
 #include "plots/bandwidth_table.h"
 
 namespace tvx {

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "figures/bandwidth_sweep.h"
 #include "model/number_text.h"
 #include "plots/adapter_modes.h"
-#include "plots/bandwidth_sweep.h"
 
 namespace tvx {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "figures/bandwidth_tables.h"
 #include "platform/keys.h"
 #include "plots/bandwidth_plot.h"
 #include "plots/bandwidth_table.h"
-#include "plots/bandwidth_tables.h"
 #include "plots/printed_reports.h"
 #include "plots/sweep_pattern.h"
 #include "screen/menu_keys.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "figures/bandwidth_tables.h"
 #include "model/number_text.h"
-#include "plots/bandwidth_tables.h"
 #include "screen/screen_toolkit.h"
 
 namespace tvx {

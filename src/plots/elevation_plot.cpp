@@ -7,7 +7,6 @@
 #include <numbers>
 
 #include "model/number_text.h"
-#include "precise/lobe_figures.h"
 
 namespace tvx {
 
@@ -129,13 +128,6 @@ void drawLabels(Framebuffer& fb, const ElevationPlot& plot) {
 }
 
 }  // namespace
-
-std::vector<double> elevationGains(const precise::Solver& solver, int count) {
-    std::vector<double> gains;
-    for (int i = 0; i < count; ++i)
-        gains.push_back(precise::gainAtElevation(solver, count > 1 ? 180.0 * i / (count - 1) : 0));
-    return gains;
-}
 
 void drawElevationScreen(Framebuffer& fb, const ElevationPlot& plot, int traceColour) {
     setElevationWindow(fb);

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "figures/pattern_trace.h"
 #include "platform/framebuffer.h"
-#include "plots/pattern_trace.h"
-#include "precise/precise_solver.h"
 
 namespace tvx {
 
@@ -28,9 +27,6 @@ struct ElevationPlot {
     std::string stack;     // e.g. "2 stacked"; empty for one beam
     PatternScale scale = PatternScale::log;
 };
-
-// `count` gains of the solved beam's vertical plane through the boom, 0 to 180 degrees.
-std::vector<double> elevationGains(const precise::Solver& solver, int count);
 
 // Where the plot's centre (the foot of the mast) and its 0 dB ring land, in pixels of
 // the 640 x 480 mode.

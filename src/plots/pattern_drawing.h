@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "figures/pattern_tables.h"
+#include "figures/pattern_trace.h"
 #include "platform/framebuffer.h"
 #include "plots/pattern_profiles.h"
-#include "plots/pattern_tables.h"
-#include "plots/pattern_trace.h"
 
 namespace tvx {
 

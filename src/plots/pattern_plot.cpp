@@ -5,13 +5,13 @@
 #include <string>
 
 #include "evaluation/site_setting.h"
+#include "figures/precise_pattern_tables.h"
 #include "model/number_text.h"
 #include "platform/graphics_display.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "plots/graphics_error.h"
-#include "plots/precise_pattern_tables.h"
 #include "precise/precise_engine.h"
 
 namespace tvx {

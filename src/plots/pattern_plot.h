@@ -2,8 +2,8 @@
 // pattern sweep.
 #pragma once
 
+#include "figures/pattern_tables.h"
 #include "plots/pattern_drawing.h"
-#include "plots/pattern_tables.h"
 #include "program/tvx.h"
 
 namespace tvx {

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
+#include "figures/pattern_trace.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics_mode.h"
-#include "plots/pattern_trace.h"
 
 namespace tvx {
 

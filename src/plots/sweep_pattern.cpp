@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "figures/bandwidth_sweep.h"
 #include "model/number_text.h"
 #include "platform/graphics_display.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
-#include "plots/bandwidth_sweep.h"
 #include "plots/pattern_plot.h"
 #include "plots/sweep_plot_parameters.h"
 #include "precise/precise_engine.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "test_designs.h"
+#include "support/test_designs.h"
 
 namespace tvx {
 namespace {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "correction_test_support.h"
-#include "frame/menu_test_support.h"
 
 namespace tvx::testing {
 namespace {
@@ -59,32 +58,6 @@ TEST(ElementCompensationMenu, EditorLeftWithEscChangesNothing) {
     elementCompensationMenu(run.tvx, [](Tvx&) { return false; });
     EXPECT_TRUE(run.tvx.design == before);
     EXPECT_EQ(run.tvx.state.unsavedChanges, 0);
-}
-
-TEST(OptionsElementCompensation, ResonanceListAndBackToTheForm) {
-    DesignerRun run;
-    run.readyDesign();
-    run.press(keys::F2).type("E").type("V");
-    EXPECT_FALSE(run.runForm());
-    EXPECT_TRUE(run.shows(2, 17, "Calculated resonant frequencies for all elements"));
-    EXPECT_TRUE(run.shows(7, 8, "DrEl  Length =  9.99296 "));
-
-    DesignerRun back;
-    back.readyDesign();
-    back.press(keys::F2).type("E").type("V").press(keys::Esc);
-    EXPECT_FALSE(back.runForm());
-    EXPECT_TRUE(back.shows(4, 4, "OPERATING FREQUENCY"));
-    EXPECT_TRUE(back.shows(15, 52, " F3: Plot "));
-}
-
-TEST(OptionsElementCompensation, BoomCompensationShowsOnTheStatusLine) {
-    DesignerRun run;
-    run.readyDesign();
-    run.press(keys::F2).type("E").type("B").press(keys::Enter).enter("50").enter("0").type("R");
-    EXPECT_FALSE(run.runForm());
-    EXPECT_EQ(run.tvx.design.compensationState, 1);
-    EXPECT_TRUE(run.shows(24, 59, "Bm"));
-    EXPECT_NEAR(run.tvx.design.elementLength[1], 10.5664, 1e-4);
 }
 
 }  // namespace

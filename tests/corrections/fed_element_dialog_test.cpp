@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "correction_test_support.h"
-#include "frame/menu_test_support.h"
 
 namespace tvx::testing {
 namespace {
@@ -119,43 +118,6 @@ TEST(FedElementDialog, InchesUseTheSameRatios) {
         if (!c.accepted) run.press(keys::Esc).keys("E");
         EXPECT_EQ(fedElementDialog(run.tvx, "{In.} "), c.accepted) << c.typed;
     }
-}
-
-// Through the Options Menu: the changed fed element is stored and analysed at once.
-TEST(OptionsFedElement, FoldedDipoleIsAnalysedAndShown) {
-    DesignerRun run;
-    run.readyDesign();
-    const float simpleResistance = run.tvx.results.feedResistance;
-    run.press(keys::F2).type("F").type("F").enter("100");
-    EXPECT_FALSE(run.runForm());
-    EXPECT_EQ(run.tvx.design.foldedDipole, 1);
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
-    EXPECT_TRUE(run.shows(24, 68, "FD"));
-    // A folded dipole steps the impedance up four times, with its own 4.4 % on top.
-    EXPECT_NEAR(run.tvx.results.feedResistance, 169, 1.5);
-    EXPECT_NEAR(run.tvx.results.feedResistance / simpleResistance, 4 * 1.044, 0.1);
-}
-
-TEST(OptionsFedElement, SeparationTooSmallForTheAnalysisBringsItsInputError) {
-    DesignerRun run;
-    run.tvx.state.modeCode = "M";
-    run.enter("14.2").enter("10.5634").enter("9.99296").enter("3.16901");
-    run.type("Y").enter("1").enter("10").enter("3.16901").enter("9.29577");
-    run.press(keys::F2).type("F").type("F").enter("21");
-    EXPECT_FALSE(run.runForm());
-    EXPECT_EQ(run.tvx.design.foldSeparation, 21);  // taken by the dialog
-    EXPECT_EQ(run.screen.beepCount(), 1u);         // the analysis's beep
-    EXPECT_TRUE(run.shows(16, 59, "INPUT ERROR"));
-}
-
-TEST(OptionsFedElement, TaperCompensatedDesignIgnoresF) {
-    DesignerRun run;
-    run.readyDesign();
-    run.tvx.design.compensationState = 2;
-    run.press(keys::F2).type("F");
-    EXPECT_FALSE(run.runForm());
-    EXPECT_TRUE(run.shows(15, 59, " Options Menu "));
-    EXPECT_TRUE(run.shows(19, 57, "_ed element Options"));
 }
 
 }  // namespace

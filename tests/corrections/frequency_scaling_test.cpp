@@ -4,7 +4,6 @@
 
 #include "correction_test_support.h"
 #include "corrections/scaling_dialog.h"
-#include "frame/menu_test_support.h"
 #include "model/number_text.h"
 #include "model/units.h"
 
@@ -244,30 +243,6 @@ TEST(ScaleDesign, PartialScalingOfATaperedDesignRefitsTheTips) {
         EXPECT_NEAR(sections, half * 14.2 / 14.5, 1e-3) << e;
         EXPECT_EQ(readNumber(d.taperSchedule[0][e]), 120);
     }
-}
-
-TEST(OptionsScaler, ScaledDesignIsAnalysedAndMarkedChanged) {
-    DesignerRun run;
-    run.readyDesign();
-    run.tvx.state.unsavedChanges = 0;
-    run.tvx.sweep.savedFrequency = 14.2f;
-    const float gain = run.tvx.results.forwardGain;
-    run.press(keys::F2).type("S").enter("14.5").type("E");
-    EXPECT_FALSE(run.runForm());
-    EXPECT_EQ(run.tvx.design.frequency, 14.5f);
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
-    EXPECT_EQ(run.tvx.sweep.savedFrequency, 0);
-    EXPECT_NE(run.tvx.results.forwardGain, gain);  // the scaled design was analysed
-    EXPECT_TRUE(run.shows(4, 42, "14.5"));
-}
-
-TEST(OptionsScaler, EscLeavesTheDesign) {
-    DesignerRun run;
-    run.readyDesign();
-    const Design before = run.tvx.design;
-    run.press(keys::F2).type("S").enter("20").press(keys::Esc);
-    EXPECT_FALSE(run.runForm());
-    EXPECT_TRUE(run.tvx.design == before);
 }
 
 }  // namespace

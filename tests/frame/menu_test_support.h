@@ -16,6 +16,7 @@
 #include "platform/text_screen.h"
 #include "screen/screen_toolkit.h"
 #include "support/temp_folder.h"
+#include "support/three_element_design.h"
 
 namespace tvx::testing {
 
@@ -98,10 +99,5 @@ struct DesignerRun {
         return at(row, column, text) == text;
     }
 };
-
-// A design file of the 3-element design, as the designer writes it.
-inline const char* kThreeElementFile =
-    " 14.2 \r\n 1 \r\n 25 \r\n 25 \r\n 25 \r\n 10.5634 \r\n 9.99296 \r\n 9.29577 \r\n"
-    " 3.16901 \r\n 3.16901 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
 
 }  // namespace tvx::testing

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/menu_test_support.h"
 #include "model/number_text.h"
 #include "optimise/optimiser_menus.h"
 #include "optimise/optimiser_trial.h"
@@ -277,21 +276,6 @@ TEST(OptimiserEnding, AutomaticModeWithoutAnOptionStays) {
     EXPECT_EQ(endOptimisation(run.tvx), OptimiseEnd::restoreScreen);
     EXPECT_EQ(run.tvx.commands.autoMode, 1);
     EXPECT_EQ(run.tvx.state.modeCode, "A");
-}
-
-TEST(OptimiseCommand, F4WaitsForAnAnalysedBoom) {
-    DesignerRun run;
-    run.readyDesign();
-    run.tvx.analysis.lastFrontDistance[1] = 0;  // as a design file just loaded leaves it
-    EXPECT_EQ(run.command(keys::F4), CommandResult::resumeField);
-    EXPECT_FALSE(run.shows(15, 57, " Select Optimize "));
-    analyzeDesign(run.tvx);
-    run.press(keys::Esc);
-    EXPECT_EQ(run.command(keys::F4), CommandResult::resumeField);
-    run.type("D");
-    EXPECT_EQ(run.command(keys::F4), CommandResult::reopenField);
-    EXPECT_LT(std::abs(run.tvx.results.feedReactance), 0.1f);
-    EXPECT_TRUE(run.shows(14, 52, " F4: Optimize "));
 }
 
 // A run draws its results box and progress mark when the screen is next used, not after

@@ -9,7 +9,6 @@
 #include <map>
 #include <string>
 
-#include "frame/form_test_support.h"
 #include "model/units.h"
 #include "optimise/optimiser_rules.h"
 #include "platform/keyboard.h"
@@ -17,7 +16,9 @@
 #include "platform/text_screen.h"
 #include "program/tvx.h"
 #include "screen/analyze_design.h"
+#include "screen/results_box.h"
 #include "screen/screen_toolkit.h"
+#include "support/screen_checks.h"
 
 namespace tvx::testing {
 

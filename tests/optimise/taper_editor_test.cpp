@@ -4,53 +4,16 @@
 #include <string>
 
 #include "corrections/taper_compensation.h"
-#include "frame/form_test_support.h"
 #include "model/number_text.h"
 #include "optimise/optimiser_test_support.h"
+#include "optimise/taper_editor_run.h"
 #include "optimise/taper_schedule_editor.h"
 #include "optimise/taper_schedule_rules.h"
 #include "optimise/taper_set_up.h"
-#include "plots/dimensions_sheet.h"
+#include "support/screen_checks.h"
 
 namespace tvx::testing {
 namespace {
-
-struct EditorRun {
-    TextScreen screen;
-    ScriptedKeyboard keyboard;
-    Tvx tvx;
-    bool saved = false;
-
-    EditorRun(int directors, int sections) {
-        tvx.console = {&screen, &keyboard};
-        useTestColours(tvx.colours);
-        tvx.state.adapterCode = 12;
-        setUnitLabels(tvx.labels, false);
-        makeYagi(tvx.design, directors);
-        tvx.design.taperSectionCount = static_cast<std::int16_t>(sections);
-    }
-    EditorRun& type(const std::string& text) {
-        keyboard.type(text);
-        return *this;
-    }
-    EditorRun& press(const std::string& key, int times = 1) {
-        for (int i = 0; i < times; ++i)
-            keyboard.press(key);
-        return *this;
-    }
-    // Runs the editor; false when the keys ran out with the editor still open.
-    bool edit() {
-        try {
-            saved = editTaperSchedule(tvx);
-            return true;
-        } catch (const ScriptExhausted&) {
-            return false;
-        }
-    }
-    std::string at(int row, int column, const std::string& like) const {
-        return textAt(screen, row, column, like);
-    }
-};
 
 TEST(TaperEditor, ColumnsBySectionCount) {
     {
@@ -157,26 +120,6 @@ TEST(TaperEditor, SaveAfterTheDiameters) {
         EXPECT_EQ(run.tvx.design.taperSchedule[1][e], "120") << e;
     }
     EXPECT_EQ(run.at(5, 24, "Diam 25 "), "Diam 25 ");
-}
-
-// A report printed right after the editor shows the sections as numbers, as the same
-// design loaded from its file does: no separator is left in a cell.
-TEST(TaperEditor, SavedSectionsPrintAsPlainNumbers) {
-    EditorRun run(1, 3);
-    run.type("85").press(keys::Enter).press(keys::Right).type("180").press(keys::Enter);
-    run.press(keys::Right).type("60").press(keys::Enter).press(keys::Right);
-    run.press(keys::Tab).type("25").press(keys::Enter).press(keys::Right);
-    run.press(keys::Tab).type("20").press(keys::Enter).press(keys::Right);
-    run.press(keys::Tab).type("15").press(keys::Enter).press(keys::F10);
-    ASSERT_TRUE(run.edit());
-    ASSERT_TRUE(run.saved);
-    const auto sheet = dimensionsSheet(run.tvx.design, Results{}, {"T", false, false});
-    int sectionLines = 0;
-    for (const std::string& line : sheet) {
-        EXPECT_EQ(line.find(','), std::string::npos) << line;
-        if (line.find("180") != std::string::npos) ++sectionLines;
-    }
-    EXPECT_EQ(sectionLines, 3);  // one line of sections per element
 }
 
 TEST(TaperEditor, EscKeepsTheScheduleButNotTheGrid) {

@@ -1,5 +1,5 @@
 // The antenna view: the scale loop, the picture's pixels where the layout puts them,
-// the panel, Tab and the key hints, a design held in feet, and Options V.
+// the panel, Tab and the key hints, and a design held in feet.
 #include "plots/antenna_view.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "corrections/correction_test_support.h"
-#include "frame/menu_test_support.h"
+#include "model/number_text.h"
 #include "platform/graphics_display.h"
+#include "plots/antenna_view_picture.h"
+#include "screen/dialog_run.h"
 
 namespace tvx {
 namespace {
@@ -128,36 +129,12 @@ TEST(AntennaViewScale, LayoutsOfTheAdapterCodes) {
     }
 }
 
-// The 3-element design at 14.2 MHz on VGA. Its reflector is just too wide for k = 15
-// (10.5634 x 15 x 1.72837 / 2 + 170 = 306.9) and for 14.9 (306.02), so k = 14.8;
-// the boom (4.7535 x 14.8 x 14.2 / 1.72837... = 122 pixels) fits. D = 6.33802 x 14.2
-// x 0.75 = 67.5, so the boom starts (450 - 67.5) / 4 = 95.6 below the top.
-void expectThreeElementPicture(const Framebuffer& fb) {
-    const double boom = 6.33802 * 0.75;
-    const double s = 14.8 * 14.2 / std::sqrt(boom * 14.2);
-    const double top = 30 + (450 - 6.33802 * 14.2 * 0.75) * 0.25;
-    const double positions[] = {0, 3.16901, 6.33802};
-    const double lengths[] = {10.5634, 9.99296, 9.29577};
-    EXPECT_EQ(fb.pixel(170, std::lround(top - 3)), 0);
-    EXPECT_EQ(fb.pixel(170, std::lround(top + boom * s / 2)), 15);
-    EXPECT_EQ(fb.pixel(170, std::lround(top + boom * s + 3)), 0);
-    for (int e = 0; e < 3; ++e) {
-        const int y = static_cast<int>(std::lround(top + positions[e] * 0.75 * s));
-        const double h = lengths[e] * s / 2;
-        EXPECT_EQ(fb.pixel(static_cast<int>(170 - h + 2), y), 15) << e;
-        EXPECT_EQ(fb.pixel(static_cast<int>(170 + h - 2), y), 15) << e;
-        EXPECT_EQ(fb.pixel(static_cast<int>(170 - h - 2), y), 0) << e;
-        EXPECT_EQ(fb.pixel(static_cast<int>(170 + h + 2), y), 0) << e;
-        EXPECT_EQ(fb.pixel(100, y + 3), 0) << e;
-    }
-}
-
 TEST(AntennaViewDrawing, BoomElementsSeparatorAndPanel) {
     const AntennaViewLayout& vga = antennaViewLayout(12);
     Framebuffer fb(vga.mode, nullptr);
     AntennaViewPanel panel{"3EL", 14.2f, 7.53f, 20.41f, 6.33802f, false};
     drawAntennaView(fb, vga, panel, metricThreeElement(), 10);
-    expectThreeElementPicture(fb);
+    testing::expectThreeElementPicture(fb);
     // The dashed separator in graphColor from top to bottom: four on, four off.
     for (int y = 30; y < 34; ++y)
         EXPECT_EQ(fb.pixel(340, y), 10) << y;
@@ -235,7 +212,7 @@ TEST(ShowAntennaView, FeetDesignIsDrawnFromMetricValuesAndLeftInFeet) {
     const Design before = view.run.tvx.design;
     view.press(keys::Esc).show();
     EXPECT_EQ(view.run.tvx.design, before);
-    expectThreeElementPicture(view.fb());
+    testing::expectThreeElementPicture(view.fb());
     // The panel in the design's own units.
     EXPECT_NEAR(readNumber(view.fb().text(16, 64, 7)), 6.33802 * 3.2808399, 0.006);
     EXPECT_EQ(view.fb().text(16, 70, 6), "  Feet");
@@ -250,7 +227,7 @@ TEST(ShowAntennaView, TabStepsGraphColorWhichKeepsItsValue) {
     EXPECT_EQ(view.run.tvx.state.graphColor, 12);
     EXPECT_EQ(view.fb().textCell(8, 50).colour, 12);  // drawn again over the picture
     EXPECT_EQ(view.fb().pixel(340, 30), 12);
-    expectThreeElementPicture(view.fb());
+    testing::expectThreeElementPicture(view.fb());
 
     ViewRun wrap;
     for (int i = 0; i < 6; ++i)
@@ -290,36 +267,6 @@ TEST(ShowAntennaView, WithoutAGraphicsDisplayTheFailureMessageShows) {
     showAntennaView(run.tvx);
     EXPECT_TRUE(run.shows(8, 25, "Incompatible graphics adapter"));
     EXPECT_TRUE(run.keyboard.empty());
-}
-
-TEST(OptionsV, ShowsTheViewAndEscRebuildsTheMainScreen) {
-    testing::DesignerRun run;
-    MemoryGraphicsSink sink;
-    GraphicsDisplay display(sink, ViewRun::settings());
-    run.tvx.console.graphics = &display;
-    run.readyDesign();
-    run.press("V").press(keys::Esc);
-    EXPECT_EQ(run.command(keys::F2), CommandResult::reopenField);
-    expectThreeElementPicture(display.framebuffer());
-    EXPECT_FALSE(display.isOpen());
-    bool results = false;
-    for (int row = 1; row <= 25; ++row)
-        results = results || run.screen.rowText(row).find("INPUT IMPEDANCE") != std::string::npos;
-    EXPECT_TRUE(results);
-    EXPECT_FALSE(run.shows(15, 59, " Options Menu "));
-}
-
-TEST(OptionsV, BeforeTheDesignIsReadyTheViewStillOpens) {
-    testing::DesignerRun run;
-    MemoryGraphicsSink sink;
-    GraphicsDisplay display(sink, ViewRun::settings());
-    run.tvx.console.graphics = &display;
-    run.press("V").press(keys::Esc);
-    run.command(keys::F2);
-    // No boom: the boom is one dot where it would start, nothing else but the separator.
-    const Framebuffer& fb = display.framebuffer();
-    EXPECT_EQ(fb.pixel(170, static_cast<int>(std::lround(30 + 450 * 0.25))), 15);
-    EXPECT_EQ(fb.pixel(340, 30), 10);
 }
 
 }  // namespace

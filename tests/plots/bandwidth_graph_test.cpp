@@ -9,12 +9,19 @@
 #include <limits>
 #include <string>
 
-#include "analysis/test_designs.h"
-#include "frame/form_test_support.h"
+#include "figures/bandwidth_tables.h"
+#include "model/units.h"
 #include "platform/graphics_display.h"
+#include "platform/keyboard.h"
 #include "platform/keys.h"
+#include "platform/text_screen.h"
 #include "plots/bandwidth_plot.h"
-#include "plots/bandwidth_tables.h"
+#include "program/tvx.h"
+#include "screen/analyze_design.h"
+#include "screen/results_box.h"
+#include "screen/screen_toolkit.h"
+#include "support/screen_checks.h"
+#include "support/test_designs.h"
 
 namespace tvx {
 namespace {

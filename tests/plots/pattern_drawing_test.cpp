@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analysis/analysis_core.h"
-#include "analysis/test_designs.h"
+#include "support/test_designs.h"
 
 namespace tvx {
 namespace {

@@ -8,11 +8,11 @@
 #include <stdexcept>
 
 #include "analysis/analysis_core.h"
-#include "analysis/test_designs.h"
 #include "platform/graphics_display.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "support/test_designs.h"
 
 namespace tvx {
 namespace {

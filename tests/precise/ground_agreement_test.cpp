@@ -21,13 +21,13 @@
 #include <sstream>
 #include <string>
 
-#include "analysis/test_designs.h"
 #include "nec_ground.h"
 #include "nec_run.h"
 #include "precise/nec_cards.h"
 #include "precise/precise_engine.h"
 #include "precise/site_analysis.h"
 #include "support/temp_folder.h"
+#include "support/test_designs.h"
 #include "yagi_recipes.h"
 
 namespace tvx::precise {

@@ -6,10 +6,10 @@
 #include <limits>
 #include <numbers>
 
-#include "analysis/test_designs.h"
 #include "precise/ground.h"
 #include "precise/precise_engine.h"
 #include "precise/site_analysis.h"
+#include "support/test_designs.h"
 #include "yagi_recipes.h"
 
 namespace tvx::precise {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/test_designs.h"
 #include "model/units.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "precise/precise_engine.h"
+#include "support/test_designs.h"
 
 namespace tvx {
 namespace {

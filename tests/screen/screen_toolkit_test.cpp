@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/form_test_support.h"
+#include "model/units.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+#include "program/tvx.h"
+#include "screen/analyze_design.h"
+#include "screen/results_box.h"
+#include "support/screen_checks.h"
 
 namespace tvx {
 namespace {

@@ -1,0 +1,15 @@
+// `tvx --plot view FILE.ANT -o PICTURE.png`: the antenna view as Options V draws it on a
+// VGA screen, in the colour the view opens with.
+#include "commands/plot_kinds.h"
+#include "plots/antenna_view.h"
+
+namespace tvx {
+
+void drawViewPicture(Tvx& tvx, const PlotSwitches&, GraphicsDisplay& display) {
+    const AntennaViewLayout& layout = antennaViewLayout(kPictureAdapterCode);
+    Framebuffer& fb = display.open(layout.mode);
+    drawAntennaView(fb, layout, antennaViewPanel(tvx.design, tvx.results, tvx.state),
+                    metricDesign(tvx.design, tvx.state), kPictureGraphColour);
+}
+
+}  // namespace tvx
