@@ -8,18 +8,21 @@
 
 namespace tvx {
 
-void drawBandwidthPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display) {
+void drawBandwidthPicture(LoadedDesign& loaded, const PlotSwitches& switches,
+                          GraphicsDisplay& display) {
+    SweepTables sweep;
     if (switches.model == AnalysisModel::designer) {
-        fillBandwidthTables(tvx.sweep, tvx.design, tvx.state.unitsFeet, tvx.state.pi);
+        fillBandwidthTables(sweep, loaded.design, loaded.state.unitsFeet, loaded.state.pi);
     } else {
         std::string error;
-        const auto samples = modelSweep(tvx.design, tvx.state, switches.model, SweepPlan{}, error);
+        const auto samples =
+            modelSweep(loaded.design, loaded.state, switches.model, SweepPlan{}, error);
         if (!samples) throw PlotRefusal(error);
-        storeSamples(tvx.sweep, *samples);
+        storeSamples(sweep, *samples);
     }
-    computeTableVswr(tvx.sweep);
+    computeTableVswr(sweep);
     Framebuffer& fb = display.open(bandwidthGraphMode(kPictureAdapterCode));
-    drawBandwidthGraph(fb, tvx.sweep, tvx.state.fileName, kPictureAdapterCode, kPictureGraphColour);
+    drawBandwidthGraph(fb, sweep, loaded.state.fileName, kPictureAdapterCode, kPictureGraphColour);
 }
 
 }  // namespace tvx

@@ -8,13 +8,12 @@
 #include <utility>
 
 #include "commands/json_text.h"
+#include "evaluation/analysis_step.h"
 #include "files/design_file.h"
 #include "platform/common_options.h"
 #include "platform/design_files.h"
 #include "platform/text_lines.h"
 #include "precise/precise_engine.h"
-#include "program/tvx.h"
-#include "screen/analyze_design.h"
 
 namespace tvx {
 
@@ -64,7 +63,7 @@ std::string errorLine(const std::string& path, const std::string& error) {
     return "{\"file\":" + jsonString(path) + ",\"error\":" + jsonString(error) + "}";
 }
 
-std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& error) {
+std::unique_ptr<LoadedDesign> loadAnalysedDesign(const std::string& path, std::string& error) {
     error.clear();
     const auto file = designFileOf(path);
     const auto fail = [&](const std::string& why) {
@@ -74,11 +73,13 @@ std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& er
     if (!file) return fail("no such file");
     const auto text = readTextFile(*file, kMaxDesignFileBytes);
     if (!text) return fail("cannot read the file");
-    auto tvx = std::make_unique<Tvx>();  // metric, no console
+    auto loaded = std::make_unique<LoadedDesign>();  // metric
     // Named as loading names it, for the plots' "FILE: " label.
-    tvx->state.fileName = upperCase(file->stem().string());
+    loaded->state.fileName = upperCase(file->stem().string());
     std::string fault;
-    switch (loadDesignText(*tvx, *text, &fault)) {
+    const DesignFileRead read = readDesignFile(loaded->design, false, *text, &fault);
+    settleDesignRead(loaded->state, loaded->analysis, loaded->design, read);
+    switch (read) {
         case DesignFileRead::empty:
             return fail("not a design file: it is empty");
         case DesignFileRead::incomplete:
@@ -88,7 +89,8 @@ std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& er
         case DesignFileRead::loaded:
             break;
     }
-    switch (analyzeDesign(*tvx)) {
+    const AnalysisSettings settings{0, loaded->state.pi};
+    switch (analyseInOwnUnits(loaded->design, false, settings, loaded->analysis, loaded->results)) {
         case AnalysisOutcome::inputError:
             return fail("the fed element is too thick for its fold separation");
         case AnalysisOutcome::notAnalysable:
@@ -96,7 +98,8 @@ std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& er
         case AnalysisOutcome::analysed:
             break;
     }
-    return tvx;
+    loaded->state.resultsCurrent = true;
+    return loaded;
 }
 
 OneDesignRequest loadOneDesignRequest(const std::string& mode, const std::string& flag,
@@ -122,8 +125,8 @@ OneDesignRequest loadOneDesignRequest(const std::string& mode, const std::string
     }
     if (request.file.empty()) return refuse(mode + " needs a design file");
     std::string error;
-    request.tvx = loadAnalysedDesign(request.file, error);
-    if (!request.tvx) {
+    request.loaded = loadAnalysedDesign(request.file, error);
+    if (!request.loaded) {
         out << error << '\n';
         request.status = 1;
     }
@@ -132,13 +135,14 @@ OneDesignRequest loadOneDesignRequest(const std::string& mode, const std::string
 
 std::string analyseFileAsJson(const std::string& path, bool& analysed, AnalysisModel model) {
     std::string error;
-    const auto tvx = loadAnalysedDesign(path, error);
-    analysed = tvx != nullptr;
+    const auto loaded = loadAnalysedDesign(path, error);
+    analysed = loaded != nullptr;
     if (!analysed) return error;
-    if (model == AnalysisModel::designer) return resultLine(path, tvx->design, tvx->results, model);
-    const auto results = preciseResults(tvx->design, error);
+    if (model == AnalysisModel::designer)
+        return resultLine(path, loaded->design, loaded->results, model);
+    const auto results = preciseResults(loaded->design, error);
     analysed = results.has_value();
-    return analysed ? resultLine(path, tvx->design, *results, model) : errorLine(path, error);
+    return analysed ? resultLine(path, loaded->design, *results, model) : errorLine(path, error);
 }
 
 int analyseFiles(const std::vector<std::string>& paths, std::ostream& out, AnalysisModel model) {

@@ -8,29 +8,40 @@
 #include <vector>
 
 #include "model/analysis_model.h"
-#include "program/tvx.h"
+#include "model/design.h"
+#include "model/results.h"
+#include "program/program_state.h"
 
 namespace tvx {
 
-// The design a path names (found as analyseFileAsJson finds it) read into a fresh
-// metric program without a console and analysed, its fileName the file's name without
-// the extension, upper-cased as loading gives it; null when that fails, with the
-// failure's JSON object (`file`, `error`) in `error`. The other command-line modes
-// take their designs through this, so they all fail alike.
-std::unique_ptr<Tvx> loadAnalysedDesign(const std::string& path, std::string& error);
+// A design file as the command-line modes work on it: the records they read, metric,
+// analysed by the designer's model through the analysis step; not the designer's whole
+// program. The state is as loading leaves it (the taper's pi, the mode), its fileName
+// the file's name without the extension, upper-cased as loading gives it.
+struct LoadedDesign {
+    Design design;
+    ProgramState state;
+    Results results;
+    AnalysisArrays analysis;
+};
+
+// The design a path names (found as analyseFileAsJson finds it) read and analysed; null
+// when that fails, with the failure's JSON object (`file`, `error`) in `error`. The
+// other command-line modes take their designs through this, so they all fail alike.
+std::unique_ptr<LoadedDesign> loadAnalysedDesign(const std::string& path, std::string& error);
 
 // The JSON object of a failure: {"file": path, "error": why}.
 std::string errorLine(const std::string& path, const std::string& error);
 
 // A command-line mode that takes one design file and at most the one option `flag`
 // (tvx --report FILE [--feet], tvx --pattern FILE [--csv]), its design loaded and
-// analysed by loadAnalysedDesign. `tvx` is null when that fails: `status` is then
+// analysed by loadAnalysedDesign. `loaded` is null when that fails: `status` is then
 // kUsageStatus after the fault and `usage` on `err` ("tvx: --mode does not take -x"),
 // or 1 after the design's error object on `out`.
 struct OneDesignRequest {
     std::string file;
     bool flag = false;
-    std::unique_ptr<Tvx> tvx;
+    std::unique_ptr<LoadedDesign> loaded;
     int status = 0;
 };
 OneDesignRequest loadOneDesignRequest(const std::string& mode, const std::string& flag,

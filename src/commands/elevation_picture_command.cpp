@@ -50,19 +50,20 @@ void solveSiteOrRefuse(const Design& design, const SiteRequest& site, SiteSoluti
     throw PlotRefusal(cause, kUsageStatus);
 }
 
-void drawElevationPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display) {
+void drawElevationPicture(LoadedDesign& loaded, const PlotSwitches& switches,
+                          GraphicsDisplay& display) {
     const SiteRequest& site = switches.site;
     SiteSolution solution;
-    solveSiteOrRefuse(tvx.design, site, solution);
+    solveSiteOrRefuse(loaded.design, site, solution);
     const precise::LobeFigures& lobe = solution.figures->lobe;
     ElevationPlot plot;
     plot.gains = elevationGains(solution.analysis.solver(), kElevationSamples);
     plot.takeOff = lobe.takeOff;
     plot.gainAtTakeOff = lobe.gain;
     plot.beamwidth = lobe.beamwidth;
-    plot.elementCount = static_cast<int>(std::lround(tvx.design.elementCount));
-    plot.frequency = tvx.design.frequency;
-    plot.fileName = tvx.state.fileName;
+    plot.elementCount = static_cast<int>(std::lround(loaded.design.elementCount));
+    plot.frequency = loaded.design.frequency;
+    plot.fileName = loaded.state.fileName;
     plot.height = jsonNumber(site.height) + (site.feet ? " ft" : " m");
     plot.ground = groundText(site);
     plot.stack = stackText(site);

@@ -8,12 +8,13 @@
 
 namespace tvx {
 
-std::optional<ModelPattern> modelPattern(const Tvx& tvx, AnalysisModel model, std::string& error) {
+std::optional<ModelPattern> modelPattern(const LoadedDesign& loaded, AnalysisModel model,
+                                         std::string& error) {
     if (model == AnalysisModel::designer)
-        return ModelPattern{patternTables(patternSourceOf(tvx.design, tvx.analysis)),
-                            tvx.results.forwardGain};
+        return ModelPattern{patternTables(patternSourceOf(loaded.design, loaded.analysis)),
+                            loaded.results.forwardGain};
     precise::PreciseEngine engine;
-    const precise::Solution& s = engine.analyse(tvx.design, tvx.state.unitsFeet != 0);
+    const precise::Solution& s = engine.analyse(loaded.design, loaded.state.unitsFeet != 0);
     if (s.status != precise::Status::solved) {
         error = preciseFailure(s.cause);
         return std::nullopt;

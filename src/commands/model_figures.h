@@ -11,7 +11,6 @@
 #include "commands/batch_analysis.h"
 #include "figures/bandwidth_sweep.h"
 #include "figures/pattern_tables.h"
-#include "program/tvx.h"
 
 namespace tvx {
 
@@ -22,7 +21,8 @@ struct ModelPattern {
 
 // Nothing when the precise model cannot solve the design; `error` then holds the
 // error text of --analyze.
-std::optional<ModelPattern> modelPattern(const Tvx& tvx, AnalysisModel model, std::string& error);
+std::optional<ModelPattern> modelPattern(const LoadedDesign& loaded, AnalysisModel model,
+                                         std::string& error);
 
 // The samples of `plan`, highest frequency first. Nothing, with `error`, when the
 // precise model cannot solve the design at its own frequency.

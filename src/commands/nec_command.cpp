@@ -16,7 +16,6 @@
 #include "platform/program_run.h"
 #include "platform/text_lines.h"
 #include "precise/precise_engine.h"
-#include "program/tvx.h"
 
 namespace tvx {
 
@@ -81,12 +80,12 @@ std::string parseArguments(const std::vector<std::string>& arguments, bool takes
 }
 
 // The analysed design and its deck; nothing, with the reason in `failure`.
-std::optional<NecDeck> deckOf(const NecArguments& arguments, std::unique_ptr<Tvx>& tvx,
+std::optional<NecDeck> deckOf(const NecArguments& arguments, std::unique_ptr<LoadedDesign>& loaded,
                               DeckFailure& failure) {
-    tvx = loadAnalysedDesign(arguments.file, failure.errorObject);
-    if (!tvx) return std::nullopt;
+    loaded = loadAnalysedDesign(arguments.file, failure.errorObject);
+    if (!loaded) return std::nullopt;
     NecDeckFault fault;
-    auto deck = necDeck(tvx->design, tvx->state.fileName + ".ANT", arguments.deck, fault);
+    auto deck = necDeck(loaded->design, loaded->state.fileName + ".ANT", arguments.deck, fault);
     if (deck) return deck;
     if (fault.largestSegments != 0)
         failure.refusedCount = fault.reason;
@@ -231,9 +230,9 @@ int necCommand(const std::vector<std::string>& arguments, std::ostream& out, std
         err << "tvx: --nec: " << fault << "\n" << kNecUsage;
         return kUsageStatus;
     }
-    std::unique_ptr<Tvx> tvx;
+    std::unique_ptr<LoadedDesign> loaded;
     DeckFailure failure;
-    const auto deck = deckOf(parsed, tvx, failure);
+    const auto deck = deckOf(parsed, loaded, failure);
     if (!deck && !failure.refusedCount.empty()) {
         err << "tvx: --nec: " << failure.refusedCount << "\n" << kNecUsage;
         return kUsageStatus;
@@ -254,9 +253,9 @@ int crosscheckCommand(const std::vector<std::string>& arguments, std::ostream& o
         err << "tvx: --crosscheck: " << fault << "\n" << kCrosscheckUsage;
         return kUsageStatus;
     }
-    std::unique_ptr<Tvx> tvx;
+    std::unique_ptr<LoadedDesign> loaded;
     DeckFailure failure;
-    const auto deck = deckOf(parsed, tvx, failure);
+    const auto deck = deckOf(parsed, loaded, failure);
     if (!deck && !failure.refusedCount.empty()) {
         err << "tvx: --crosscheck: " << failure.refusedCount << "\n" << kCrosscheckUsage;
         return kUsageStatus;
@@ -279,13 +278,14 @@ int crosscheckCommand(const std::vector<std::string>& arguments, std::ostream& o
         if (parsed.json) out << errorLine(parsed.file, "nec2c failed") << '\n';
         return kNecFailedStatus;
     }
-    const PreciseFigures precise = preciseFiguresOf(tvx->design, tvx->state);
+    const PreciseFigures precise = preciseFiguresOf(loaded->design, loaded->state);
     if (parsed.json) {
-        out << "{\"file\":" << jsonString(parsed.file) << ",\"tvx\":" << resultsJson(tvx->results)
+        out << "{\"file\":" << jsonString(parsed.file)
+            << ",\"tvx\":" << resultsJson(loaded->results)
             << ",\"precise\":" << preciseJson(precise) << ",\"nec2\":" << resultsJson(*nec)
             << ",\"deck\":" << deckJson(*deck) << "}\n";
     } else {
-        out << comparisonText(tvx->design, tvx->results, tvx->state, *deck, precise, *nec);
+        out << comparisonText(loaded->design, loaded->results, loaded->state, *deck, precise, *nec);
     }
     out.flush();
     return 0;

@@ -100,7 +100,7 @@ int sitePattern(const OneDesignRequest& request, const SiteRequest& site, std::o
                 std::ostream& err) {
     SiteSolution solution;
     std::string cause;
-    if (!solveSite(request.tvx->design, site, solution, cause)) {
+    if (!solveSite(request.loaded->design, site, solution, cause)) {
         out << errorLine(request.file,
                          cause.empty() ? "the precise model cannot solve the design" : cause)
             << '\n';
@@ -140,10 +140,10 @@ int patternCommand(const std::vector<std::string>& arguments, std::ostream& out,
     }
     const OneDesignRequest request =
         loadOneDesignRequest("--pattern", "--csv", kPatternUsage, *rest, out, err);
-    if (!request.tvx) return request.status;
+    if (!request.loaded) return request.status;
     if (site.any()) return sitePattern(request, site, out, err);
     std::string error;
-    const auto pattern = modelPattern(*request.tvx, model, error);
+    const auto pattern = modelPattern(*request.loaded, model, error);
     if (!pattern) {
         out << errorLine(request.file, error) << '\n';
         return 1;

@@ -9,7 +9,6 @@
 
 #include "commands/batch_analysis.h"
 #include "figures/pattern_tables.h"
-#include "program/tvx.h"
 
 namespace tvx {
 

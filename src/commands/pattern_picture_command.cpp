@@ -15,17 +15,17 @@ namespace tvx {
 namespace {
 
 // Solved before the mode opens: a refusal leaves no picture.
-void drawSitePattern(Tvx& tvx, const PlotSwitches& switches, PatternPlane plane, PatternScale scale,
-                     GraphicsDisplay& display) {
+void drawSitePattern(LoadedDesign& loaded, const PlotSwitches& switches, PatternPlane plane,
+                     PatternScale scale, GraphicsDisplay& display) {
     SiteSolution solution;
-    solveSiteOrRefuse(tvx.design, switches.site, solution);
+    solveSiteOrRefuse(loaded.design, switches.site, solution);
     const precise::LobeFigures& lobe = solution.figures->lobe;
     const precise::Solver& solver = solution.analysis.solver();
     const bool over = switches.site.groundGiven;
     const PatternTables tables =
         over ? groundPatternTables(solver, lobe.takeOff, lobe.gain) : precisePatternTables(solver);
     PatternLabels labels =
-        patternLabelsOf(tvx.design, tvx.results, tvx.state, tables, plane, scale);
+        patternLabelsOf(loaded.design, loaded.results, loaded.state, tables, plane, scale);
     labels.forwardGain = static_cast<float>(lobe.gain);
     labels.beamwidth = static_cast<float>(plane == PatternPlane::elevation
                                               ? lobe.beamwidth
@@ -39,19 +39,20 @@ void drawSitePattern(Tvx& tvx, const PlotSwitches& switches, PatternPlane plane,
 
 }  // namespace
 
-void drawPatternPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display) {
+void drawPatternPicture(LoadedDesign& loaded, const PlotSwitches& switches,
+                        GraphicsDisplay& display) {
     const PatternPlane plane =
         switches.has("--elevation") ? PatternPlane::elevation : PatternPlane::azimuth;
     const PatternScale scale = switches.has("--linear") ? PatternScale::linear : PatternScale::log;
-    if (switches.site.any()) return drawSitePattern(tvx, switches, plane, scale, display);
+    if (switches.site.any()) return drawSitePattern(loaded, switches, plane, scale, display);
     const PatternProfile& vga = patternProfile(kPictureAdapterCode);
     std::string error;
-    const auto pattern = modelPattern(tvx, switches.model, error);
+    const auto pattern = modelPattern(loaded, switches.model, error);
     if (!pattern) throw PlotRefusal(error);
     const PatternTables& tables = pattern->tables;
     Framebuffer& fb = display.open(vga.mode);
     PatternLabels labels =
-        patternLabelsOf(tvx.design, tvx.results, tvx.state, tables, plane, scale);
+        patternLabelsOf(loaded.design, loaded.results, loaded.state, tables, plane, scale);
     labels.forwardGain = pattern->forwardGain;
     drawPatternScreen(fb, vga, tables, labels, 15);
 }

@@ -127,8 +127,8 @@ int plotCommand(const std::vector<std::string>& arguments, std::ostream& out, st
         return kUsageStatus;
     }
     std::string error;
-    const auto tvx = loadAnalysedDesign(request->design, error);
-    if (!tvx) {
+    const auto loaded = loadAnalysedDesign(request->design, error);
+    if (!loaded) {
         out << error << '\n';
         return 1;
     }
@@ -138,7 +138,7 @@ int plotCommand(const std::vector<std::string>& arguments, std::ostream& out, st
     settings.fontDirectory = fontDirectory;
     GraphicsDisplay display(sink, settings);
     try {
-        request->kind->draw(*tvx, request->switches, display);
+        request->kind->draw(*loaded, request->switches, display);
     } catch (const PlotRefusal& refusal) {
         out << errorLine(request->design, refusal.what()) << '\n';
         if (refusal.status == kUsageStatus)

@@ -22,7 +22,6 @@
 #include "commands/batch_analysis.h"
 #include "commands/site_command.h"
 #include "platform/graphics_display.h"
-#include "program/tvx.h"
 
 namespace tvx {
 
@@ -50,7 +49,9 @@ struct PlotKind {
     std::vector<std::string_view> switches;
     std::string_view help;  // one line for the usage text
     // Draws the analysed design (metric, no console) on the display: it must open a mode.
-    std::function<void(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display)> draw;
+    std::function<void(LoadedDesign& loaded, const PlotSwitches& switches,
+                       GraphicsDisplay& display)>
+        draw;
     bool needsHeight = false;  // refused without --height
 };
 

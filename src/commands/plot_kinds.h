@@ -12,15 +12,18 @@ inline constexpr int kPictureAdapterCode = 12;
 inline constexpr int kPictureGraphColour = 10;
 
 // pattern_picture_command.cpp: the F3 polar plot.
-void drawPatternPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display);
+void drawPatternPicture(LoadedDesign& loaded, const PlotSwitches& switches,
+                        GraphicsDisplay& display);
 // elevation_picture_command.cpp: the elevation pattern over ground, half-polar.
-void drawElevationPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display);
+void drawElevationPicture(LoadedDesign& loaded, const PlotSwitches& switches,
+                          GraphicsDisplay& display);
 // The design solved where the switches' site options put it; a PlotRefusal when it
 // cannot be (status 2 for a height or spacing the design cannot take).
 void solveSiteOrRefuse(const Design& design, const SiteRequest& site, SiteSolution& solution);
 // bandwidth_picture_command.cpp: the F6 bandwidth graph.
-void drawBandwidthPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display);
+void drawBandwidthPicture(LoadedDesign& loaded, const PlotSwitches& switches,
+                          GraphicsDisplay& display);
 // view_picture_command.cpp: the Options V antenna view.
-void drawViewPicture(Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display);
+void drawViewPicture(LoadedDesign& loaded, const PlotSwitches& switches, GraphicsDisplay& display);
 
 }  // namespace tvx

@@ -15,13 +15,15 @@ constexpr const char* kReportUsage = "Usage: tvx --report FILE.ANT [--feet]\n";
 int reportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const OneDesignRequest request =
         loadOneDesignRequest("--report", "--feet", kReportUsage, arguments, out, err);
-    if (!request.tvx) return request.status;
+    if (!request.loaded) return request.status;
     const bool feet = request.flag;
-    Tvx* const tvx = request.tvx.get();
+    LoadedDesign& loaded = *request.loaded;
     // The results do not depend on the units; only the printed values change.
-    if (feet) convertToFeet(tvx->design);
-    const SheetSettings settings{tvx->state.fileName, feet, tvx->corrections.boomSquare != 0};
-    for (const std::string& line : dimensionsSheet(tvx->design, tvx->results, settings))
+    if (feet) convertToFeet(loaded.design);
+    // The boom's shape is a choice of the designer's boom compensation dialog, which a
+    // design file does not keep: a fresh designer prints the round boom's sheet too.
+    const SheetSettings settings{loaded.state.fileName, feet, false};
+    for (const std::string& line : dimensionsSheet(loaded.design, loaded.results, settings))
         out << line << '\n';
     out.flush();
     return 0;

@@ -195,10 +195,10 @@ int analyseSiteFiles(const std::vector<std::string>& files, const SiteRequest& r
             continue;
         }
         std::string error;
-        const auto tvx = loadAnalysedDesign(path, error);
+        const auto loaded = loadAnalysedDesign(path, error);
         std::string cause;
         SiteSolution site;
-        if (!tvx || !solveSite(tvx->design, request, site, cause)) {
+        if (!loaded || !solveSite(loaded->design, request, site, cause)) {
             out << errorLine(path, cause) << '\n';
             err << "tvx: " << path << ": " << cause << "\n";
             status = 2;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "model/design.h"
 #include "precise/ground.h"
 #include "precise/site_analysis.h"
 #include "precise/stack_geometry.h"
-#include "program/tvx.h"
 
 namespace tvx {
 

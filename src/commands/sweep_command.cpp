@@ -224,16 +224,17 @@ int sweepCommand(const std::vector<std::string>& arguments, std::ostream& out, s
         return kUsageStatus;
     }
     std::string error;
-    const auto tvx = loadAnalysedDesign(request->file, error);
-    if (!tvx) {
+    const auto loaded = loadAnalysedDesign(request->file, error);
+    if (!loaded) {
         out << error << '\n';
         return 1;
     }
-    if (!frequenciesFall(sweepFrequencies(tvx->design.frequency, request->plan))) {
+    if (!frequenciesFall(sweepFrequencies(loaded->design.frequency, request->plan))) {
         err << "tvx: --span is too narrow for --points: samples would share a frequency\n";
         return kUsageStatus;
     }
-    const auto swept = modelSweep(tvx->design, tvx->state, request->model, request->plan, error);
+    const auto swept =
+        modelSweep(loaded->design, loaded->state, request->model, request->plan, error);
     if (!swept) {
         out << errorLine(request->file, error) << '\n';
         return 1;

@@ -5,11 +5,11 @@
 
 namespace tvx {
 
-void drawViewPicture(Tvx& tvx, const PlotSwitches&, GraphicsDisplay& display) {
+void drawViewPicture(LoadedDesign& loaded, const PlotSwitches&, GraphicsDisplay& display) {
     const AntennaViewLayout& layout = antennaViewLayout(kPictureAdapterCode);
     Framebuffer& fb = display.open(layout.mode);
-    drawAntennaView(fb, layout, antennaViewPanel(tvx.design, tvx.results, tvx.state),
-                    metricDesign(tvx.design, tvx.state), kPictureGraphColour);
+    drawAntennaView(fb, layout, antennaViewPanel(loaded.design, loaded.results, loaded.state),
+                    metricDesign(loaded.design, loaded.state), kPictureGraphColour);
 }
 
 }  // namespace tvx

@@ -55,8 +55,8 @@ std::vector<Card> named(const std::vector<Card>& cards, const std::string& name)
     return found;
 }
 
-std::unique_ptr<Tvx> loaded(const test::TempFolder& folder, const std::string& name,
-                            const std::string& text) {
+std::unique_ptr<LoadedDesign> loaded(const test::TempFolder& folder, const std::string& name,
+                                     const std::string& text) {
     folder.write(name, text);
     std::string error;
     auto tvx = loadAnalysedDesign((folder / name).string(), error);
@@ -64,7 +64,7 @@ std::unique_ptr<Tvx> loaded(const test::TempFolder& folder, const std::string& n
     return tvx;
 }
 
-NecDeck deckOf(const Tvx& tvx, int segments = kDefaultNecSegments, bool stepped = false) {
+NecDeck deckOf(const LoadedDesign& tvx, int segments = kDefaultNecSegments, bool stepped = false) {
     NecDeckFault fault;
     const auto deck = necDeck(tvx.design, "3EL.ANT", {segments, stepped}, fault);
     EXPECT_TRUE(deck.has_value()) << fault.reason;

@@ -19,7 +19,7 @@ std::vector<PlotKind> testKinds() {
     kind.name = "lines";
     kind.switches = {"--twice"};
     kind.help = "test lines";
-    kind.draw = [](Tvx& tvx, const PlotSwitches& switches, GraphicsDisplay& display) {
+    kind.draw = [](LoadedDesign& tvx, const PlotSwitches& switches, GraphicsDisplay& display) {
         Framebuffer& fb = display.open(GraphicsMode::Vga640x480x16);
         fb.line({0, 10}, {639, 10}, 7);
         if (switches.has("--twice")) fb.line({0, 20}, {639, 20}, 7);
