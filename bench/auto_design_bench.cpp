@@ -35,9 +35,9 @@ struct Bench {
         st.autoSpacingFactor = 1;
         st.autoLengthFactor = 0.99f;
         st.modeCode = "A";
-        tvx.commands.autoMode = 1;
+        tvx.commands.autoMode = true;
         tvx.commands.autoOption = "D";
-        tvx.commands.autoDesignChoice = "M";
+        tvx.commands.autoDesignChoice = AutoDesignChoice::manual;
         Design& d = tvx.design;
         d.frequency = 144;
         d.directorCount = float(directors);

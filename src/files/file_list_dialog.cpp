@@ -160,7 +160,7 @@ struct ListDialog {
 }  // namespace
 
 FileListOutcome fileListDialog(Tvx& tvx, const QuitCommand& quitCommand) {
-    tvx.commands.autoMode = 0;
+    tvx.commands.autoMode = false;
     ListDialog dialog{tvx, listDesignNames(tvx.environment.folder), {}, {}, false};
     dialog.cursor.nameCount = static_cast<int>(dialog.names.size());
     dialog.drawAll();

@@ -19,8 +19,8 @@ LoadResult loadDesignFile(Tvx& tvx, const std::string& name) {
     settleDesignRead(tvx.state, tvx.analysis, tvx.design, DesignFileRead::loaded);
     tvx.state.fileName = name;
     tvx.state.unsavedChanges = 0;
-    tvx.commands.taperedEntry = 0;
-    tvx.commands.autoMode = 0;
+    tvx.commands.taperedEntry = false;
+    tvx.commands.autoMode = false;
     return LoadResult::loaded;
 }
 

@@ -147,7 +147,7 @@ SaveOutcome saveDialog(Tvx& tvx) {
         }
         tvx.state.fileName = name;
         tvx.state.unsavedChanges = 0;
-        tvx.commands.saveRequested = 0;
+        tvx.commands.saveRequested = false;
         drawFileTitle(tvx, name);
         drawSeparators(tvx);
         drawKeyHelp(tvx);

@@ -35,7 +35,7 @@ void drawAutoOptions(Painter paint, const ProgramState& state, const CommandStat
 // the automatic design of the first pass.
 void chooseAutoMode(ProgramState& state, CommandState& commands) {
     CommandState& c = commands;
-    c.autoMode = 1;
+    c.autoMode = true;
     state.modeCode = "A";
     if (!c.factorEndedWithEnter) {
         state.dimensionsGiven = 0;
@@ -66,7 +66,7 @@ std::optional<AutoOptionsOutcome> selectOptionsDialog(Tvx& tvx) {
         const std::string key = readMenuKey(*tvx.console.keyboard, true);
         viewChangesToggle(tvx, tvx.run.viewChanges, key);
         if (key.empty()) continue;
-        c.autoDesignChoice = key;
+        c.autoDesignChoice = autoDesignChoiceOf(key);
         if (key == keys::Tab) {
             tapered = tapered == "Y" ? "N" : "Y";
             tvx.design.compensationState = tapered == "Y" ? 2 : 0;
@@ -75,7 +75,7 @@ std::optional<AutoOptionsOutcome> selectOptionsDialog(Tvx& tvx) {
             return applied(tvx);
         } else if (key == keys::Esc) {
             tvx.design.compensationState = compensationBefore;
-            c.autoDesignChoice.clear();
+            c.autoDesignChoice = AutoDesignChoice::none;
             c.autoOption.clear();
             clearMessageBox(tvx);
             drawSeparators(tvx);
@@ -94,7 +94,7 @@ std::optional<AutoOptionsOutcome> selectOptionsDialog(Tvx& tvx) {
 // the other directors and analyses the design, as an edit of director 1 does.
 AutoOptionsOutcome refillDirectors(Tvx& tvx) {
     tvx.state.unsavedChanges = 1;
-    tvx.commands.warningDeclined = 0;
+    tvx.commands.warningDeclined = false;
     clearMessageBox(tvx);
     drawSeparators(tvx);
     drawStatusLine(tvx);  // the cleared message box took the status line with it
@@ -103,7 +103,7 @@ AutoOptionsOutcome refillDirectors(Tvx& tvx) {
     tvx.state.formRow = 9;
     tvx.state.formColumn = spacing ? 17 : 41;
     tvx.state.labelColumn = spacing ? 4 : 27;
-    tvx.commands.forcedEnter = 1;
+    tvx.commands.forcedEnter = true;
     return goTo(CommandResult::reopenField);
 }
 
@@ -111,7 +111,7 @@ AutoOptionsOutcome leave(Tvx& tvx, bool openedByCtrlA) {
     CommandState& c = tvx.commands;
     const std::string& mode = tvx.state.modeCode;
     if (tvx.state.dimensionsGiven == 0 && mode.empty()) c.autoOption.clear();
-    if (mode == "M" || mode.empty()) c.autoMode = 0;
+    if (mode == "M" || mode.empty()) c.autoMode = false;
     clearMessageBox(tvx);
     drawSeparators(tvx);
     drawBottomKeys(tvx);

@@ -42,9 +42,9 @@ CommandResult runAutomaticDesign(Tvx& tvx) {
         optimizeDesign(tvx);
     } else {
         // As the optimiser's ending would: the design is an ordinary manual one now.
-        tvx.commands.autoMode = 0;
+        tvx.commands.autoMode = false;
         tvx.state.modeCode.assign(1, 'M');  // GCC 12 misreads = "M" (-Wrestrict)
-        tvx.commands.autoDesignChoice.clear();
+        tvx.commands.autoDesignChoice = AutoDesignChoice::none;
     }
     return restoreAfterAction(tvx);
 }

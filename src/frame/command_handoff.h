@@ -6,7 +6,7 @@
 // the form runs and is tested without the menus; the program passes handleCommandKey.
 //
 // What the command leaves behind besides the result:
-// - tvx.commands.forcedEnter = 1 makes the form take its next key as Enter (the open
+// - tvx.commands.forcedEnter = true makes the form take its next key as Enter (the open
 //   field is stored again and the design re-analysed);
 // - the highlight (tvx.state.formRow, formColumn) may be moved before reopenField, for
 //   example to row 9 after an automatic re-fill, or to the frequency field (row 4,

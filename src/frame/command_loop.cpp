@@ -39,7 +39,7 @@ CommandResult handleCommandKey(Tvx& tvx, const std::string& rawKey) {
     }
     if (key == keys::CtrlQ) return quitCommand(tvx);
     if (key == keys::CtrlA) {
-        if (!ready && tvx.commands.autoMode == 0) return CommandResult::resumeField;
+        if (!ready && !tvx.commands.autoMode) return CommandResult::resumeField;
         return autoOptionsByCtrlA(tvx);
     }
     // Esc in the first pass gives up the entry at once: nothing is complete to lose.

@@ -23,7 +23,7 @@ int columnOf(const ProgramState& state) {
 
 // Only director 1 can be edited in automatic mode: it sets the others.
 bool automaticMode(const CommandState& commands, const Design& design) {
-    return commands.autoMode != 0 && directorCountOf(design) >= 1;
+    return commands.autoMode && directorCountOf(design) >= 1;
 }
 
 // The wrap rules: where a highlight that left the form comes back, and which column
@@ -108,7 +108,7 @@ void nextDiameterElement(Tvx& tvx) {
 void acceptValue(Tvx& tvx, const FormServices& services) {
     if (!tvx.form.editText.empty()) {
         tvx.state.unsavedChanges = 1;
-        tvx.commands.warningDeclined = 0;
+        tvx.commands.warningDeclined = false;
     }
     removeRangeHint(tvx);
     storeField(tvx, services);

@@ -39,8 +39,8 @@ bool isCommandKey(const std::string& key) {
 // The next key; a command's forced Enter comes first. Ctrl+C means Ctrl+Q here, so a
 // stray Ctrl+C passes through the quit confirmation and never loses a design.
 std::string readKey(Keyboard& keyboard, CommandState& commands) {
-    if (commands.forcedEnter != 0) {
-        commands.forcedEnter = 0;
+    if (commands.forcedEnter) {
+        commands.forcedEnter = false;
         return keys::Enter;
     }
     std::string key = keyboard.pollKey();
@@ -219,7 +219,7 @@ FieldOutcome enterField(Tvx& tvx, const FormServices& services) {
     openField(tvx);
     for (;;) {
         showPostedNotice(tvx, tvx.form);
-        const bool forced = tvx.commands.forcedEnter != 0;
+        const bool forced = tvx.commands.forcedEnter;
         const std::string key = readKey(*tvx.console.keyboard, tvx.commands);
         if (key.empty()) continue;
         if (!forced) dismissNotice(tvx, tvx.form);  // a command's own Enter is not the user's key

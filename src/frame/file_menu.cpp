@@ -61,7 +61,7 @@ void showLoadedDesign(Tvx& tvx) {
     st.formRow = 4;
     st.formColumn = 41;
     st.labelColumn = 4;
-    tvx.commands.forcedEnter = 1;
+    tvx.commands.forcedEnter = true;
 }
 
 bool quitConfirmed(Tvx& tvx) {
@@ -100,23 +100,23 @@ Step save(Tvx& tvx) {
 Step get(Tvx& tvx) {
     CommandState& c = tvx.commands;
     ProgramState& st = tvx.state;
-    if (c.saveRequested != 0 || (st.designReady != 0 && st.fileName.empty())) st.unsavedChanges = 1;
+    if (c.saveRequested || (st.designReady != 0 && st.fileName.empty())) st.unsavedChanges = 1;
     if (st.unsavedChanges != 0 && unsavedWarningWantsSave(tvx, *tvx.console.keyboard)) {
-        c.saveRequested = 1;
-        c.loadAfterSave = 1;
+        c.saveRequested = true;
+        c.loadAfterSave = true;
         st.unsavedChanges = 0;
         const SaveOutcome outcome = saveDialog(tvx);
-        c.saveRequested = 0;
-        c.loadAfterSave = 0;
+        c.saveRequested = false;
+        c.loadAfterSave = false;
         if (outcome == SaveOutcome::quit) return leave(CommandResult::quit);
         if (outcome == SaveOutcome::cancelled) {
             st.unsavedChanges = 1;  // nothing was saved
             return {};
         }
     } else {
-        c.warningDeclined = 1;
-        c.saveRequested = 0;
-        c.loadAfterSave = 0;
+        c.warningDeclined = true;
+        c.saveRequested = false;
+        c.loadAfterSave = false;
         st.unsavedChanges = 0;
     }
     clearMessageBox(tvx);

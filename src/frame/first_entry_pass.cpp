@@ -50,12 +50,12 @@ class FirstPass {
 
   private:
     bool autoArmed() const {
-        return tvx_.commands.autoMode != 0 && tvx_.commands.autoOption == "D" &&
+        return tvx_.commands.autoMode && tvx_.commands.autoOption == "D" &&
                tvx_.state.dimensionsGiven == 0;
     }
     // Automatic mode with dimensions given: director 1 is asked, the others follow.
-    bool autoFilling() const { return tvx_.commands.autoMode != 0 && !autoArmed(); }
-    bool tapered() const { return tvx_.commands.taperedEntry != 0; }
+    bool autoFilling() const { return tvx_.commands.autoMode && !autoArmed(); }
+    bool tapered() const { return tvx_.commands.taperedEntry; }
     bool steppedBack() const { return tvx_.form.stepBackRow != 0; }
     int directors() const { return directorCountOf(tvx_.design); }
 
@@ -186,7 +186,7 @@ bool FirstPass::diameterRefused(float value) const {
     if (tvx_.design.foldedDipole == 0) return false;
     const bool common = tvx_.form.sameDiameter == "Y";
     const bool fedElement =
-        common ? tvx_.commands.autoMode == 0 : nearestInt(tvx_.state.diameterElement) == 2;
+        common ? !tvx_.commands.autoMode : nearestInt(tvx_.state.diameterElement) == 2;
     return fedElement && double(value) > 0.466 * double(tvx_.design.foldSeparation);
 }
 

@@ -71,7 +71,7 @@ void showEmptyOpenField(Painter paint, int row, int column, const std::string& l
 }
 
 bool autoArmed(const ProgramState& state, const CommandState& commands) {
-    return commands.autoMode != 0 && commands.autoOption == "D" && state.dimensionsGiven == 0;
+    return commands.autoMode && commands.autoOption == "D" && state.dimensionsGiven == 0;
 }
 
 void redrawTopRows(Tvx& tvx) {
@@ -132,7 +132,7 @@ bool redrawDirectorColumn(Tvx& tvx, bool spacings) {
             return false;
         }
         drawLabelled(tvx, row, labelColumn, label, value);
-        if (spacings && tvx.commands.autoMode != 0) break;  // the others follow director 1
+        if (spacings && tvx.commands.autoMode) break;  // the others follow director 1
     }
     return true;
 }

@@ -67,9 +67,9 @@ void switchUnitsCommand(Tvx& tvx) {
 CommandResult fedElementCommand(Tvx& tvx) {
     if (!fedElementDialog(tvx, tvx.labels.diameterUnit)) return restoreAfterEsc(tvx);
     if (!ready(tvx.state)) return restoreAfterAction(tvx);
-    tvx.commands.forcedEnter = 1;
+    tvx.commands.forcedEnter = true;
     tvx.state.unsavedChanges = 1;
-    tvx.commands.warningDeclined = 0;
+    tvx.commands.warningDeclined = false;
     return restoreAfterEsc(tvx);
 }
 

@@ -151,7 +151,7 @@ void drawCannotSolve(Painter paint, const std::string& cause) {
 void storeFedLength(Tvx& tvx, float length) {
     tvx.design.elementLength[2] = length;
     tvx.state.unsavedChanges = 1;
-    tvx.commands.warningDeclined = 0;
+    tvx.commands.warningDeclined = false;
     if (tvx.design.compensationState > 1) fitTaperTips(tvx.design, tvx.state);
     // The main screen comes back with the new form; its old figures are not this design's.
     tvx.state.resultsCurrent = false;

@@ -18,9 +18,9 @@ bool savedFirst(Tvx& tvx, SaveOutcome& outcome) {
     outcome = saveDialog(tvx);
     if (outcome == SaveOutcome::saved) return true;
     CommandState& c = tvx.commands;
-    c.saveRequested = 0;
-    c.loadAfterSave = 0;
-    c.restartAfterSave = 0;
+    c.saveRequested = false;
+    c.loadAfterSave = false;
+    c.restartAfterSave = false;
     if (outcome == SaveOutcome::cancelled) tvx.state.unsavedChanges = 1;
     return false;
 }
@@ -36,8 +36,8 @@ CommandResult quitCommand(Tvx& tvx) {
         case QuitAnswer::saveFirst:
             break;
     }
-    tvx.commands.loadAfterSave = 0;
-    tvx.commands.restartAfterSave = 0;
+    tvx.commands.loadAfterSave = false;
+    tvx.commands.restartAfterSave = false;
     SaveOutcome outcome;
     if (savedFirst(tvx, outcome) || outcome == SaveOutcome::quit) return CommandResult::quit;
     return restoreAfterEsc(tvx);
@@ -63,18 +63,17 @@ CommandResult confirmRestart(Tvx& tvx) {
             return CommandResult::resumeField;
         }
         // A design never saved counts as unsaved, whatever was typed since.
-        if (c.saveRequested != 0 || (st.designReady != 0 && st.fileName.empty()))
-            st.unsavedChanges = 1;
+        if (c.saveRequested || (st.designReady != 0 && st.fileName.empty())) st.unsavedChanges = 1;
         if (st.unsavedChanges == 0 || !unsavedWarningWantsSave(tvx, *tvx.console.keyboard))
             return CommandResult::restart;
-        c.saveRequested = 1;
-        c.restartAfterSave = 1;
+        c.saveRequested = true;
+        c.restartAfterSave = true;
         st.unsavedChanges = 0;
         clearMessageBox(tvx);
         SaveOutcome outcome;
         if (savedFirst(tvx, outcome)) {
-            c.saveRequested = 0;
-            c.restartAfterSave = 0;
+            c.saveRequested = false;
+            c.restartAfterSave = false;
             return CommandResult::restart;
         }
         return outcome == SaveOutcome::quit ? CommandResult::quit : restoreAfterEsc(tvx);

@@ -40,7 +40,7 @@ std::optional<CommandResult> chooseAuto(Tvx& tvx, bool openedByCtrlA) {
         tvx.commands.highlightErrorShown = true;
         return CommandResult::resumeField;
     }
-    tvx.commands.autoMode = 1;
+    tvx.commands.autoMode = true;
     const AutoOptionsOutcome outcome = autoOptionsMenu(tvx, openedByCtrlA);
     if (outcome.exit == AutoOptionsExit::toSelectMode) return std::nullopt;
     return outcome.result;
@@ -54,14 +54,14 @@ CommandResult selectModeMenu(Tvx& tvx) {
         drawSelectMode(tvx, tvx.state);
         const std::string key = readMenuKey(*tvx.console.keyboard, true);
         if (key == "M" || key == keys::Enter) {
-            c.taperedEntry = 0;
-            c.autoMode = 0;
+            c.taperedEntry = false;
+            c.autoMode = false;
             tvx.state.modeCode = "M";
             return applyMode(tvx);
         }
         if (key == "W" && !ready(tvx.state)) {
-            c.taperedEntry = 1;
-            c.autoMode = 0;
+            c.taperedEntry = true;
+            c.autoMode = false;
             tvx.state.modeCode = "Mt";
             return applyMode(tvx);
         }

@@ -18,7 +18,7 @@ void storeField(Tvx& tvx, const FormServices& services) {
     const int column = nearestInt(tvx.state.formColumn);
     storeValue(tvx.design, tvx.state, row, column, tvx.form.fieldValue);
     // In automatic mode director 1 sets the others.
-    if (tvx.commands.autoMode != 0 && row == 9 && services.autoFill) services.autoFill(tvx);
+    if (tvx.commands.autoMode && row == 9 && services.autoFill) services.autoFill(tvx);
     if (tvx.state.designReady == 1) analyseAfterChange(tvx, services);
 }
 

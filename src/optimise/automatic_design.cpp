@@ -25,7 +25,8 @@ void setAutoFactors(Tvx& tvx) {
         printIn(tvx, tvx.colours.dataColor, 15, 76, " AD ");
         screenOf(tvx).showCursor(false);
     }
-    const bool tableM = tvx.commands.autoDesignChoice == "M" || tvx.state.dimensionsGiven != 0;
+    const bool tableM =
+        tvx.commands.autoDesignChoice == AutoDesignChoice::manual || tvx.state.dimensionsGiven != 0;
     const int elements = nearestInt(tvx.design.elementCount);
     if (const auto table = autoFactorTable(elements, tableM, tvx.state.pi))
         keepFactors(tvx.state, *table);
@@ -42,7 +43,7 @@ void fillDirectors(const CommandState& commands, Design& design, ProgramState& s
 void computeDefaultDesign(const CommandState& commands, Design& design, ProgramState& state) {
     DirectorFactors factors = factorsOf(state);
     DefaultDesignChoice choice;
-    choice.optionM = commands.autoDesignChoice == "M";
+    choice.optionM = commands.autoDesignChoice == AutoDesignChoice::manual;
     choice.feet = state.unitsFeet != 0;
     choice.pi = state.pi;
     computeDefaultDesign(design, factors, choice);

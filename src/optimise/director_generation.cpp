@@ -67,14 +67,15 @@ std::optional<DirectorFactors> autoFactorTable(int elementCount, bool tableM, fl
     return std::nullopt;
 }
 
-FillRule fillRuleFor(bool designReady, int formColumn, const std::string& autoDesignChoice,
+FillRule fillRuleFor(bool designReady, int formColumn, AutoDesignChoice autoDesignChoice,
                      bool dimensionsGiven) {
     if (designReady) {
         if (formColumn == 41) return FillRule::lengthsOnly;
         if (formColumn == 17) return FillRule::spacingsOnly;
         return FillRule::positionsOnly;
     }
-    if (autoDesignChoice == "M" || dimensionsGiven) return FillRule::bothFactors;
+    if (autoDesignChoice == AutoDesignChoice::manual || dimensionsGiven)
+        return FillRule::bothFactors;
     return FillRule::optimisedSpacings;
 }
 

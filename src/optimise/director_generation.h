@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/design.h"
+#include "program/choice_texts.h"
 
 namespace tvx {
 
@@ -32,7 +33,7 @@ enum class FillRule {
     optimisedSpacings,  // the automatic design with option O or none: the quarter-wave rule
 };
 
-FillRule fillRuleFor(bool designReady, int formColumn, const std::string& autoDesignChoice,
+FillRule fillRuleFor(bool designReady, int formColumn, AutoDesignChoice autoDesignChoice,
                      bool dimensionsGiven);
 
 // Generates directors 2..D from director 1 by the rule, then derives the positions of

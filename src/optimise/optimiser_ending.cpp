@@ -25,15 +25,15 @@ void refitTaperSchedule(Tvx& tvx) {
 void resetModes(Tvx& tvx) {
     if (tvx.optimiser.menuKey != keys::Esc) {
         tvx.state.unsavedChanges = 1;
-        tvx.commands.warningDeclined = 0;
+        tvx.commands.warningDeclined = false;
     }
     CommandState& commands = tvx.commands;
-    if (!(commands.autoMode != 0 && commands.autoOption.empty())) {
-        commands.autoMode = 0;
+    if (!(commands.autoMode && commands.autoOption.empty())) {
+        commands.autoMode = false;
         tvx.state.modeCode = "M";
     }
     // An automatic design hands over its choice once; a later F4 asks again.
-    commands.autoDesignChoice.clear();
+    commands.autoDesignChoice = AutoDesignChoice::none;
     tvx.run.optimizeMode = 0;
     tvx.run.bandwidthIndex = 0;
 }
@@ -68,8 +68,7 @@ OptimiseEnd endOptimisation(Tvx& tvx) {
     drawStatusLine(tvx);
     restoreDiameterPrefix(tvx, tvx.form, tvx.labels);
     tvx.optimiser.abortHeld = false;
-    const bool rebuild =
-        nearestInt(tvx.run.bandUpperFrequency) != 0 || nearestInt(tvx.commands.autoMode) != 0;
+    const bool rebuild = nearestInt(tvx.run.bandUpperFrequency) != 0 || tvx.commands.autoMode;
     // The run is over either way: the analysis must not go on taking it for running.
     tvx.run.bandUpperFrequency = 0;
     return rebuild ? OptimiseEnd::restoreScreen : OptimiseEnd::resumeField;

@@ -41,7 +41,7 @@ void selectOptimizeMenu(Tvx& tvx) {
     printIn(tvx, tvx.colours.titleColor, 15, 57, " Select Optimize ");
     drawMenu(tvx, {" B", " D", " G", ""},
              {"andwidth       ", "riven element  ", "ain/FB/Pattern ", std::string(15, ' ')});
-    tvx.commands.autoDesignChoice.clear();
+    tvx.commands.autoDesignChoice = AutoDesignChoice::none;
     std::string key;
     for (;;) {
         viewChangesToggle(tvx, tvx.run.viewChanges, key);

@@ -124,15 +124,15 @@ OptimiseEnd optimizeDesign(Tvx& tvx) {
     const RestoreOnUnwind keepFrequency(tvx.design.frequency);
     const RunPresenterScope presenter(tvx);
     prepareRun(tvx);
-    const std::string choice = tvx.commands.autoDesignChoice;
-    if (choice == "M") {
+    const AutoDesignChoice choice = tvx.commands.autoDesignChoice;
+    if (choice == AutoDesignChoice::manual) {
         tvx.run.lastKey.clear();
         tvx.optimiser.abortHeld = false;
         maximizeFrontToBack(tvx);
         resonateFedElement(tvx);
         return endOptimisation(tvx);
     }
-    if (choice == "O") {
+    if (choice == AutoDesignChoice::optimised) {
         tvx.optimiser.menuKey.assign(1, 'G');  // assign: GCC 12 misreads = "G" (-Wrestrict)
     } else {
         selectOptimizeMenu(tvx);

@@ -12,7 +12,7 @@ QuitAnswer confirmQuit(Painter paint, Keyboard& keyboard, CommandState& commands
     printIn(paint, paint.colours.promptColor, 25, 5, " QUIT ?");
     useColour(paint, paint.colours.blinkColor);
     paint.screen.print(" [Y/N] ");
-    commands.saveRequested = 0;
+    commands.saveRequested = false;
     for (;;) {
         const std::string key = readMenuKey(keyboard, false);
         if (key == "N" || key == keys::Esc) {
@@ -20,9 +20,9 @@ QuitAnswer confirmQuit(Painter paint, Keyboard& keyboard, CommandState& commands
             return QuitAnswer::stay;
         }
         if (key != "Y") continue;
-        if (state.unsavedChanges == 0 || commands.warningDeclined != 0) return QuitAnswer::end;
+        if (state.unsavedChanges == 0 || commands.warningDeclined) return QuitAnswer::end;
         if (!unsavedWarningWantsSave(paint, keyboard)) return QuitAnswer::end;
-        commands.saveRequested = 1;
+        commands.saveRequested = true;
         return QuitAnswer::saveFirst;
     }
 }

@@ -25,7 +25,7 @@ TEST(AutoOptionsMenu, ShowsItsItemsAndArmsTheAutomaticMode) {
     EXPECT_TRUE(run.shows(21, 56, " Default len & space"));
     EXPECT_TRUE(run.shows(23, 56, " Auto-design a Yagi"));
     EXPECT_TRUE(run.shows(25, 38, " Esc: Exit "));
-    EXPECT_EQ(run.tvx.commands.autoMode, 1);
+    EXPECT_TRUE(run.tvx.commands.autoMode);
 }
 
 TEST(AutoOptionsMenu, DefaultDimensionsChooseModeAWithDimensionsGiven) {
@@ -49,7 +49,7 @@ TEST(AutoOptionsMenu, EscGoesBackToTheSelectModeMenu) {
     EXPECT_FALSE(autoOptions(run, "\x1b"));
     EXPECT_TRUE(run.shows(15, 59, " Select Mode "));
     EXPECT_TRUE(run.shows(25, 31, "To Main"));
-    EXPECT_EQ(run.tvx.commands.autoMode, 0);
+    EXPECT_FALSE(run.tvx.commands.autoMode);
     EXPECT_EQ(run.tvx.commands.autoOption, "");
 }
 
@@ -65,7 +65,7 @@ TEST(AutoOptionsMenu, AOpensTheSelectOptionsDialogAndTabTogglesTapering) {
     DesignerRun chosen;
     EXPECT_EQ(autoOptions(chosen, "ao"), CommandResult::startFirstPass);
     EXPECT_EQ(chosen.tvx.state.modeCode, "A");
-    EXPECT_EQ(chosen.tvx.commands.autoDesignChoice, "O");
+    EXPECT_EQ(chosen.tvx.commands.autoDesignChoice, AutoDesignChoice::optimised);
 }
 
 // Esc in the Select Options dialog takes back a tapered choice made with Tab: the
@@ -75,7 +75,7 @@ TEST(AutoOptionsMenu, EscInSelectOptionsTakesBackTheTaperedChoice) {
     EXPECT_FALSE(autoOptions(run, "a\t\x1b"));
     EXPECT_TRUE(run.shows(15, 59, " Select Mode "));
     EXPECT_EQ(run.tvx.design.compensationState, 0);
-    EXPECT_EQ(run.tvx.commands.autoDesignChoice, "");
+    EXPECT_EQ(run.tvx.commands.autoDesignChoice, AutoDesignChoice::none);
 }
 
 TEST(AutoOptionsMenu, CtrlAOnAReadyDesignReturnsToTheFieldOnEsc) {
@@ -83,7 +83,7 @@ TEST(AutoOptionsMenu, CtrlAOnAReadyDesignReturnsToTheFieldOnEsc) {
     run.readyDesign();
     run.press(keys::Esc);
     EXPECT_EQ(run.command(keys::CtrlA), CommandResult::resumeField);
-    EXPECT_EQ(run.tvx.commands.autoMode, 0);
+    EXPECT_FALSE(run.tvx.commands.autoMode);
     EXPECT_FALSE(run.shows(15, 59, " Auto Options "));
 }
 

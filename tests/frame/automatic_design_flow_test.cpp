@@ -37,8 +37,8 @@ TEST(AutomaticDesign, OptionMBuildsAndOptimisesA144MHzBeam) {
     EXPECT_EQ(t.state.designReady, 1);
     EXPECT_EQ(d.elementCount, 8);
     EXPECT_EQ(t.state.modeCode, "M");
-    EXPECT_EQ(t.commands.autoMode, 0);
-    EXPECT_EQ(t.commands.autoDesignChoice, "");
+    EXPECT_FALSE(t.commands.autoMode);
+    EXPECT_EQ(t.commands.autoDesignChoice, AutoDesignChoice::none);
     EXPECT_EQ(t.state.unsavedChanges, 1);
     for (int e = 1; e <= 8; ++e)
         EXPECT_EQ(d.elementDiameter[e], 6) << e;

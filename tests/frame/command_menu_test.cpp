@@ -84,7 +84,7 @@ TEST(RestartKey, EscInTheRequestedSaveNeitherSavesNorRestarts) {
     EXPECT_FALSE(run.runForm());
     EXPECT_FALSE(std::filesystem::exists(run.folder.path() / "AB.ANT"));
     EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
-    EXPECT_EQ(run.tvx.commands.restartAfterSave, 0);
+    EXPECT_FALSE(run.tvx.commands.restartAfterSave);
     EXPECT_EQ(run.tvx.state.designReady, 1);
 }
 
@@ -161,7 +161,7 @@ TEST(QuitKey, WarningDeclinedInTheFileMenuIsNotAskedTwice) {
     run.press(keys::Esc).press(keys::Esc);     // list, File Menu
     run.press(keys::CtrlQ).type("Y");
     EXPECT_EQ(run.runForm(), FormExit::quit);
-    EXPECT_EQ(run.tvx.commands.warningDeclined, 1);
+    EXPECT_TRUE(run.tvx.commands.warningDeclined);
 }
 
 TEST(QuitKey, AChangeAfterDecliningBringsTheWarningBack) {
@@ -321,12 +321,12 @@ TEST(OptionsMenu, FirstPassShowsTheLaterItemsDisabled) {
 struct ModeCase {
     std::string key;
     std::string modeCode;
-    float taperedEntry;
+    bool taperedEntry;
 };
 
 TEST(SelectModeMenu, KeysChooseTheEntryMode) {
-    for (const ModeCase& c : {ModeCase{"m", "M", 0}, ModeCase{keys::Enter, "M", 0},
-                              ModeCase{"w", "Mt", 1}, ModeCase{keys::Esc, "", 0}}) {
+    for (const ModeCase& c : {ModeCase{"m", "M", false}, ModeCase{keys::Enter, "M", false},
+                              ModeCase{"w", "Mt", true}, ModeCase{keys::Esc, "", false}}) {
         DesignerRun run;
         run.press(c.key);
         EXPECT_EQ(run.command(keys::F5), CommandResult::startFirstPass) << c.modeCode;
@@ -365,7 +365,7 @@ TEST(SelectModeMenu, AutoWithTheHighlightBelowDirectorOneShowsTheError) {
     EXPECT_EQ(run.command(keys::F5), CommandResult::resumeField);
     EXPECT_TRUE(run.shows(18, 56, "HILIGHT POS. ERROR"));
     EXPECT_TRUE(run.tvx.commands.highlightErrorShown);
-    EXPECT_EQ(run.tvx.commands.autoMode, 0);
+    EXPECT_FALSE(run.tvx.commands.autoMode);
 }
 
 TEST(SelectModeMenu, F1AndF2OpenTheOtherMenusInstead) {
@@ -390,7 +390,7 @@ TEST(CommandKeys, CtrlANeedsAReadyDesignOrTheAutomaticMode) {
     DesignerRun run;
     EXPECT_EQ(run.command(keys::CtrlA), CommandResult::resumeField);
     EXPECT_FALSE(run.shows(15, 59, " Auto Options "));
-    run.tvx.commands.autoMode = 1;
+    run.tvx.commands.autoMode = true;
     EXPECT_FALSE(run.command(keys::CtrlA));
     EXPECT_TRUE(run.shows(15, 59, " Auto Options "));
 }

@@ -171,7 +171,7 @@ TEST(LoadDialog, HighlightedNameLoadsAndForcesEnter) {
     EXPECT_FLOAT_EQ(run.tvx.design.frequency, 14.2f);
     EXPECT_EQ(run.tvx.design.elementCount, 3);
     EXPECT_EQ(run.tvx.state.designReady, 1);
-    EXPECT_EQ(run.tvx.commands.forcedEnter, 1);
+    EXPECT_TRUE(run.tvx.commands.forcedEnter);
     EXPECT_EQ(run.tvx.state.modeCode, "M");
     EXPECT_EQ(run.tvx.state.formRow, 4);
     EXPECT_TRUE(run.shows(3, 60, " D102.ANT "));

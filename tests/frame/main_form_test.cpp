@@ -386,12 +386,12 @@ TEST_F(EditMode, ForcedEnterStoresAndAnalysesTheOpenFieldAgain) {
     run.services.commandKey = [](Tvx& tvx, const std::string&) {
         tvx.design.elementLength[1] = 10.4f;
         tvx.state.formRow = 5;
-        tvx.commands.forcedEnter = 1;
+        tvx.commands.forcedEnter = true;
         return CommandResult::reopenField;
     };
     run.press(keys::F2);
     run.run();
-    EXPECT_EQ(run.tvx.commands.forcedEnter, 0);
+    EXPECT_FALSE(run.tvx.commands.forcedEnter);
     EXPECT_EQ(run.tvx.state.formRow, 5);
     // The analysis ran on the changed length.
     FormRun expected;

@@ -139,14 +139,14 @@ TEST(PreciseFigures, RetuneOfTheFedElement) {
     ReadyRun run;
     const float before = run.tvx.design.elementLength[2];
     run.tvx.state.unsavedChanges = 0;
-    run.tvx.commands.warningDeclined = 1;  // as after a load that passed the warning by
+    run.tvx.commands.warningDeclined = true;  // as after a load that passed the warning by
     run.press("r");
     EXPECT_FALSE(run.command(keys::F7));
     const Design& d = run.tvx.design;
     EXPECT_GT(d.elementLength[2], before);  // the precise X was below zero: too short
     EXPECT_LT(std::abs(preciseOf(d).feedImpedance.imag()), 1e-3);
     EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
-    EXPECT_EQ(run.tvx.commands.warningDeclined, 0);  // quitting warns of the change
+    EXPECT_FALSE(run.tvx.commands.warningDeclined);  // quitting warns of the change
     // The designer's results are those of the new design.
     Tvx fresh;
     fresh.design = d;

@@ -230,12 +230,13 @@ TEST(FillDirectors, RulesOfTheFormAndTheOptions) {
         EXPECT_NEAR(d.directorSpacing[1], 2, 1e-6);
         EXPECT_NEAR(d.elementPosition[4], 3 + 2 + d.directorSpacing[2], 1e-5);
     }
-    EXPECT_EQ(fillRuleFor(true, 41, "O", false), FillRule::lengthsOnly);
-    EXPECT_EQ(fillRuleFor(true, 17, "", true), FillRule::spacingsOnly);
-    EXPECT_EQ(fillRuleFor(false, 17, "M", false), FillRule::bothFactors);
-    EXPECT_EQ(fillRuleFor(false, 41, "", true), FillRule::bothFactors);
-    EXPECT_EQ(fillRuleFor(false, 41, "O", false), FillRule::optimisedSpacings);
-    EXPECT_EQ(fillRuleFor(false, 41, "", false), FillRule::optimisedSpacings);
+    EXPECT_EQ(fillRuleFor(true, 41, AutoDesignChoice::optimised, false), FillRule::lengthsOnly);
+    EXPECT_EQ(fillRuleFor(true, 17, AutoDesignChoice::none, true), FillRule::spacingsOnly);
+    EXPECT_EQ(fillRuleFor(false, 17, AutoDesignChoice::manual, false), FillRule::bothFactors);
+    EXPECT_EQ(fillRuleFor(false, 41, AutoDesignChoice::none, true), FillRule::bothFactors);
+    EXPECT_EQ(fillRuleFor(false, 41, AutoDesignChoice::optimised, false),
+              FillRule::optimisedSpacings);
+    EXPECT_EQ(fillRuleFor(false, 41, AutoDesignChoice::none, false), FillRule::optimisedSpacings);
 }
 
 TEST(AutoFactors, TableMFormulaAndRows) {

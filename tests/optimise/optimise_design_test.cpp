@@ -119,7 +119,7 @@ TEST(OptimizeDesign, BestGainShowsSpacingsToTenThenLengthsToAHundred) {
 
 TEST(OptimizeDesign, AutomaticChoiceOSkipsTheFirstMenuOnceOnly) {
     OptimiserRun run;
-    run.tvx.commands.autoDesignChoice = "O";
+    run.tvx.commands.autoDesignChoice = AutoDesignChoice::optimised;
     std::string firstMenu;
     run.keyboard.onWait = [&] {
         if (firstMenu.empty()) firstMenu = run.screen.text(17, 56, 18);
@@ -127,7 +127,7 @@ TEST(OptimizeDesign, AutomaticChoiceOSkipsTheFirstMenuOnceOnly) {
     run.keyboard.press(keys::Esc);
     optimizeDesign(run.tvx);
     EXPECT_EQ(firstMenu, " Best gain/pattern");
-    EXPECT_EQ(run.tvx.commands.autoDesignChoice, "");
+    EXPECT_EQ(run.tvx.commands.autoDesignChoice, AutoDesignChoice::none);
     firstMenu.clear();
     run.keyboard.press(keys::Esc);
     optimizeDesign(run.tvx);
@@ -136,12 +136,12 @@ TEST(OptimizeDesign, AutomaticChoiceOSkipsTheFirstMenuOnceOnly) {
 
 TEST(OptimizeDesign, AutomaticChoiceMRaisesTheRatioWithoutAMenu) {
     OptimiserRun run(3);
-    run.tvx.commands.autoDesignChoice = "M";
+    run.tvx.commands.autoDesignChoice = AutoDesignChoice::manual;
     const float ratio = run.results().frontToBack;
     EXPECT_EQ(optimizeDesign(run.tvx), OptimiseEnd::restoreScreen);
     EXPECT_GT(run.results().frontToBack, ratio);
     EXPECT_GE(run.results().frontToBack, 30);
-    EXPECT_EQ(run.tvx.commands.autoDesignChoice, "");
+    EXPECT_EQ(run.tvx.commands.autoDesignChoice, AutoDesignChoice::none);
     EXPECT_EQ(run.keyboard.remaining(), 0u);
 }
 
@@ -258,23 +258,23 @@ TEST(OptimizeDesign, AHangUpAtABandEdgeLeavesTheDesignAtItsFrequency) {
 TEST(OptimiserEnding, SharedDiameterLabelShowsTheReflectorAgain) {
     OptimiserRun run;
     run.tvx.form.diameterPrefix = "    ";
-    run.tvx.commands.autoMode = 1;
+    run.tvx.commands.autoMode = true;
     run.tvx.commands.autoOption = "D";
     run.tvx.run.bandUpperFrequency = 1;
     run.tvx.optimiser.optimizeFrequency = kFrequency;
     EXPECT_EQ(endOptimisation(run.tvx), OptimiseEnd::restoreScreen);
     EXPECT_EQ(run.tvx.form.diameterPrefix, "Rfl ");
-    EXPECT_EQ(run.tvx.commands.autoMode, 0);
+    EXPECT_FALSE(run.tvx.commands.autoMode);
     EXPECT_EQ(run.tvx.state.modeCode, "M");
 }
 
 TEST(OptimiserEnding, AutomaticModeWithoutAnOptionStays) {
     OptimiserRun run;
-    run.tvx.commands.autoMode = 1;
+    run.tvx.commands.autoMode = true;
     run.tvx.state.modeCode = "A";
     run.tvx.optimiser.optimizeFrequency = kFrequency;
     EXPECT_EQ(endOptimisation(run.tvx), OptimiseEnd::restoreScreen);
-    EXPECT_EQ(run.tvx.commands.autoMode, 1);
+    EXPECT_TRUE(run.tvx.commands.autoMode);
     EXPECT_EQ(run.tvx.state.modeCode, "A");
 }
 
