@@ -34,9 +34,9 @@ struct Bench {
         st.noticeShown = true;  // the screen rebuilds never wait for the start-up notice
         st.autoSpacingFactor = 1;
         st.autoLengthFactor = 0.99f;
-        st.modeCode = "A";
+        st.modeCode = EntryMode::automatic;
         tvx.commands.autoMode = true;
-        tvx.commands.autoOption = "D";
+        tvx.commands.autoOption.assign(1, 'D');  // not = "D": GCC 12 misreads it (-Wrestrict)
         tvx.commands.autoDesignChoice = AutoDesignChoice::manual;
         Design& d = tvx.design;
         d.frequency = 144;

@@ -26,8 +26,7 @@ struct Bench {
 
     explicit Bench(int directors) {
         bench::attachConsole(tvx, screen, keyboard);
-        tvx.state.modeCode =
-            std::string(1, 'M');  // not "M": GCC 12 misreads that assignment (-Wrestrict)
+        tvx.state.modeCode = EntryMode::manual;
         Design& d = tvx.design;
         d.frequency = 14.2f;
         d.directorCount = float(directors);
@@ -41,7 +40,7 @@ struct Bench {
             d.directorSpacing[k] = 3.16901f;
             d.elementLength[k + 2] = 9.29577f - 0.02f * float(k);
         }
-        tvx.state.designReady = 1;
+        tvx.state.designReady = true;
         drawMainFrame(tvx);
         drawResultsBox(tvx);
         drawForm(tvx);
@@ -71,7 +70,7 @@ void BM_StoreAndAnalyse(benchmark::State& state) {
         before = bench.screen;
         state.ResumeTiming();
         tvx.form.fieldValue = flip++ % 2 == 0 ? 9.2f : 9.3f;
-        tvx.state.unsavedChanges = 1;
+        tvx.state.unsavedChanges = true;
         storeField(tvx, bench.services);
         useHighlight(tvx);
         showValue(tvx, 9, 41, tvx.form.fieldValue);

@@ -48,7 +48,7 @@ struct Bench {
             d.directorSpacing[k] = (k == 1 ? 0.15f : 0.2f) * kWavelength;
             d.elementLength[k + 2] = (0.44f - 0.002f * float(k - 1)) * kWavelength;
         }
-        tvx.state.designReady = 1;
+        tvx.state.designReady = true;
         drawMainFrame(tvx);
         drawResultsBox(tvx);
         analyzeDesign(tvx);

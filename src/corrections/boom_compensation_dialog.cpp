@@ -36,7 +36,7 @@ struct Words {
 
 Words wordsOf(const CorrectionsState& corrections, const Design& design,
               const ProgramState& state) {
-    const bool square = corrections.boomSquare != 0;
+    const bool square = corrections.boomSquare;
     return {state.unitsFeet != 0 ? "(In.)" : "(mm )", design.throughBoom != 0 ? "through" : "on",
             square ? "square" : "round", square ? "width " : "diameter "};
 }
@@ -138,8 +138,7 @@ void reanalyzeQuietly(Tvx& tvx) {
 // compensated lengths would leave the form's limits.
 bool applyCompensation(Tvx& tvx, const Remembered& before) {
     Design& d = tvx.design;
-    const bool replacesNothing =
-        tvx.corrections.appendBoomComp != 0 && before.boomCompensation == 0;
+    const bool replacesNothing = tvx.corrections.appendBoomComp && before.boomCompensation == 0;
     if (replacesNothing) {
         // The lengths are taken to include the compensation already.
         reanalyze(tvx);
@@ -155,7 +154,7 @@ bool applyCompensation(Tvx& tvx, const Remembered& before) {
     if (state == 0) d.compensationState = 1;
     if (state == 2) d.compensationState = 3;
     tvx.sweep.savedFrequency = 0;
-    tvx.state.unsavedChanges = 1;
+    tvx.state.unsavedChanges = true;
     return true;
 }
 
@@ -187,12 +186,12 @@ bool resultTable(Tvx& tvx, const Remembered& before, double size, bool lengthsRe
 bool computeAndShow(Tvx& tvx, const Remembered& before, double plateTerm) {
     Design& d = tvx.design;
     const bool feet = feetOf(tvx.state);
-    const BoomConditions conditions{tvx.corrections.boomSquare != 0, d.throughBoom != 0,
+    const BoomConditions conditions{tvx.corrections.boomSquare, d.throughBoom != 0,
                                     double(d.boomSize), plateTerm};
     const double size = boomCompensationSize(conditions);
     d.boomCompensation = boomCompensationLength(size, feet);
     // A new compensation replaces the old one: the old one comes off the lengths first.
-    const bool reduce = tvx.corrections.appendBoomComp != 0;
+    const bool reduce = tvx.corrections.appendBoomComp;
     if (reduce) addToElementLengths(d, -before.boomCompensation);
     return resultTable(tvx, before, size, reduce);
 }

@@ -10,9 +10,9 @@ namespace tvx {
 // The conditions chosen on the screen as it opened; every Esc ending of the dialog
 // puts them back.
 struct BoomEntryChoices {
-    float appendBoomComp = 0;
+    bool appendBoomComp = false;
     float throughBoom = 0;
-    float boomSquare = 0;
+    bool boomSquare = false;
 };
 
 // Key B of the Element Compensation menu. Enter runs the dialog; Esc leaves at once,

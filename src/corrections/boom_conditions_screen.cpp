@@ -38,11 +38,11 @@ void drawChoice(Painter paint, int row, int column, const char* hot, const char*
 }
 
 void drawChoices(Painter paint, const Design& design, const CorrectionsState& corrections) {
-    drawChoice(paint, 4, 35, "S", "elect Comp ", corrections.appendBoomComp != 0,
+    drawChoice(paint, 4, 35, "S", "elect Comp ", corrections.appendBoomComp,
                {6, 42, " Add Comp to El. lengths "}, {6, 16, " Append Existing Bm Comp "});
     drawChoice(paint, 10, 31, "E", "lement placement:", design.throughBoom != 0,
                {12, 42, " On the boom "}, {12, 25, " Through boom "});
-    drawChoice(paint, 14, 35, "B", "oom type:", corrections.boomSquare != 0, {16, 45, " Round "},
+    drawChoice(paint, 14, 35, "B", "oom type:", corrections.boomSquare, {16, 45, " Round "},
                {16, 28, " Square "});
 }
 
@@ -57,15 +57,21 @@ void drawConditionsScreen(Painter paint) {
     paint.screen.showCursor(false);
 }
 
+// The design's throughBoom is a number of the design file; the screen's own choices are
+// flags.
 void invert(float& flag) {
     flag = flag != 0 ? 0.0f : 1.0f;
+}
+
+void invert(bool& flag) {
+    flag = !flag;
 }
 
 }  // namespace
 
 void boomConditionsScreen(Tvx& tvx) {
     CorrectionsState& k = tvx.corrections;
-    k.appendBoomComp = boomCompensationExists(tvx.design) ? 1.0f : 0.0f;
+    k.appendBoomComp = boomCompensationExists(tvx.design);
     const BoomEntryChoices entry{k.appendBoomComp, tvx.design.throughBoom, k.boomSquare};
     drawConditionsScreen(tvx);
     for (;;) {

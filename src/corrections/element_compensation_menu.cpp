@@ -34,7 +34,7 @@ void editSchedule(Tvx& tvx, const TaperScheduleEditor& editTaperSchedule) {
     compensateTaper(tvx.design, tvx.state);
     fitTaperTips(tvx.design, tvx.state);
     reanalyze(tvx);
-    tvx.state.unsavedChanges = 1;
+    tvx.state.unsavedChanges = true;
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ Outcome separationEntry(Painter paint, Keyboard& keyboard, Design& d, const Prog
         if (entry.key != keys::Enter) continue;  // Ctrl+Q takes no number
         const float v = static_cast<float>(readNumber(entry.text));
         // A folded dipole needs a separation: 0 is no entry, also in the first pass.
-        if (v > 0 && foldSeparationAccepted(v, d.elementDiameter[2], state.designReady != 0)) {
+        if (v > 0 && foldSeparationAccepted(v, d.elementDiameter[2], state.designReady)) {
             d.foldSeparation = v;
             return Outcome::changed;
         }

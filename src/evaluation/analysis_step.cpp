@@ -35,7 +35,7 @@ AnalysisOutcome takePreciseFigures(Tvx& tvx, const Results& before) {
 
 AnalysisOutcome analyseProgramDesign(Tvx& tvx, AnalysisObserver& observer) {
     ProgramState& state = tvx.state;
-    state.designReady = 1;
+    state.designReady = true;
     state.savedFormRow = 0;
     const Showing showing = showingOf(tvx.run);
     observer.analysing(showing);
@@ -55,7 +55,7 @@ AnalysisOutcome analyseProgramDesign(Tvx& tvx, AnalysisObserver& observer) {
 AnalysisOutcome analyseTrial(Tvx& tvx, RunObserver& observer) {
     tvx.run.lastKey = observer.pendingKey();
     const AnalysisOutcome outcome = analyseProgramDesign(tvx, observer);
-    tvx.state.unsavedChanges = 1;
+    tvx.state.unsavedChanges = true;
     RunFlags& run = tvx.run;
     TrialProgress progress{run.viewChanges, !run.optimizerSilent};
     if (progress.mark) {

@@ -210,7 +210,7 @@ void settleDesignRead(ProgramState& state, AnalysisArrays& analysis, const Desig
     analysis.lastFrontDistance[1] = 0;
     state.resultsCurrent = false;
     state.diameterElement = 1;
-    state.modeCode.assign(1, 'M');  // (assign: dodges a false -Wrestrict of GCC 12)
+    state.modeCode = EntryMode::manual;
 }
 
 DesignFileRead loadDesignText(Tvx& tvx, std::string_view text, std::string* fault) {

@@ -18,7 +18,7 @@ LoadResult loadDesignFile(Tvx& tvx, const std::string& name) {
     tvx.design = std::move(design);
     settleDesignRead(tvx.state, tvx.analysis, tvx.design, DesignFileRead::loaded);
     tvx.state.fileName = name;
-    tvx.state.unsavedChanges = 0;
+    tvx.state.unsavedChanges = false;
     tvx.commands.taperedEntry = false;
     tvx.commands.autoMode = false;
     return LoadResult::loaded;

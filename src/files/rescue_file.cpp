@@ -12,8 +12,8 @@
 namespace tvx {
 
 bool designNeedsRescue(const ProgramState& st, const Design& design) {
-    if (st.designReady == 0) return design.frequency != 0;
-    return st.unsavedChanges != 0 || st.fileName.empty();
+    if (!st.designReady) return design.frequency != 0;
+    return st.unsavedChanges || st.fileName.empty();
 }
 
 bool rescueDesign(const Tvx& tvx) {

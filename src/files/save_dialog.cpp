@@ -146,7 +146,7 @@ SaveOutcome saveDialog(Tvx& tvx) {
             continue;
         }
         tvx.state.fileName = name;
-        tvx.state.unsavedChanges = 0;
+        tvx.state.unsavedChanges = false;
         tvx.commands.saveRequested = false;
         drawFileTitle(tvx, name);
         drawSeparators(tvx);

@@ -24,7 +24,7 @@ void drawAutoOptions(Painter paint, const ProgramState& state, const CommandStat
     printIn(paint, paint.colours.titleColor, 15, 59, " Auto Options ");
     printIn(paint, paint.colours.borderColor, 25, 4, repeated("─", 75));
     printIn(paint, paint.colours.promptColor, 25, 38, " Esc: Exit ");
-    const bool autoDesign = state.dimensionsGiven == 0 && commands.autoOption.empty();
+    const bool autoDesign = !state.dimensionsGiven && commands.autoOption.empty();
     if (!autoDesign) drawDisabledItems(paint, {"", "", "", "_uto Design a Yagi "});
     drawMenu(paint, {" S", " L", " D", autoDesign ? " A" : ""},
              {"pacing (directors)", "ength  (directors)", "efault len & space",
@@ -36,9 +36,9 @@ void drawAutoOptions(Painter paint, const ProgramState& state, const CommandStat
 void chooseAutoMode(ProgramState& state, CommandState& commands) {
     CommandState& c = commands;
     c.autoMode = true;
-    state.modeCode = "A";
+    state.modeCode = EntryMode::automatic;
     if (!c.factorEndedWithEnter) {
-        state.dimensionsGiven = 0;
+        state.dimensionsGiven = false;
         c.autoOption = "D";
     }
 }
@@ -93,7 +93,7 @@ std::optional<AutoOptionsOutcome> selectOptionsDialog(Tvx& tvx) {
 // form stores director 1 again (a forced Enter), which in the automatic mode generates
 // the other directors and analyses the design, as an edit of director 1 does.
 AutoOptionsOutcome refillDirectors(Tvx& tvx) {
-    tvx.state.unsavedChanges = 1;
+    tvx.state.unsavedChanges = true;
     tvx.commands.warningDeclined = false;
     clearMessageBox(tvx);
     drawSeparators(tvx);
@@ -109,9 +109,9 @@ AutoOptionsOutcome refillDirectors(Tvx& tvx) {
 
 AutoOptionsOutcome leave(Tvx& tvx, bool openedByCtrlA) {
     CommandState& c = tvx.commands;
-    const std::string& mode = tvx.state.modeCode;
-    if (tvx.state.dimensionsGiven == 0 && mode.empty()) c.autoOption.clear();
-    if (mode == "M" || mode.empty()) c.autoMode = false;
+    const EntryMode mode = tvx.state.modeCode;
+    if (!tvx.state.dimensionsGiven && mode == EntryMode::none) c.autoOption.clear();
+    if (mode == EntryMode::manual || mode == EntryMode::none) c.autoMode = false;
     clearMessageBox(tvx);
     drawSeparators(tvx);
     drawBottomKeys(tvx);
@@ -139,8 +139,8 @@ AutoOptionsOutcome autoOptionsMenu(Tvx& tvx, bool openedByCtrlA) {
             if (!factorDialog(tvx, key == "S" ? FactorKind::spacing : FactorKind::length))
                 return goTo(CommandResult::quit);
         } else if (key == "D") {
-            tvx.state.modeCode = "A";
-            tvx.state.dimensionsGiven = 1;
+            tvx.state.modeCode = EntryMode::automatic;
+            tvx.state.dimensionsGiven = true;
             return applied(tvx);
         } else if (key == "A") {
             if (tvx.design.frequency != 0) continue;
@@ -149,7 +149,7 @@ AutoOptionsOutcome autoOptionsMenu(Tvx& tvx, bool openedByCtrlA) {
             return {AutoOptionsExit::toSelectMode, CommandResult::resumeField};
         } else if (key == keys::Enter) {
             chooseAutoMode(tvx.state, tvx.commands);
-            if (tvx.state.designReady == 0) return applied(tvx);
+            if (!tvx.state.designReady) return applied(tvx);
             if (c.lastFactorDialog != 0) return refillDirectors(tvx);
         } else if (key == keys::Esc) {
             return leave(tvx, openedByCtrlA);

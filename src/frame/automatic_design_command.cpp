@@ -20,7 +20,7 @@ bool tapered(const Design& design) {
 bool completeDesign(Tvx& tvx) {
     tvx.form.directorIndex = 1;
     const AnalysisOutcome outcome = analyzeDesign(tvx);
-    tvx.state.designReady = 1;
+    tvx.state.designReady = true;
     if (tapered(tvx.design))
         restoreAfterAction(tvx);
     else
@@ -43,7 +43,7 @@ CommandResult runAutomaticDesign(Tvx& tvx) {
     } else {
         // As the optimiser's ending would: the design is an ordinary manual one now.
         tvx.commands.autoMode = false;
-        tvx.state.modeCode.assign(1, 'M');  // GCC 12 misreads = "M" (-Wrestrict)
+        tvx.state.modeCode = EntryMode::manual;
         tvx.commands.autoDesignChoice = AutoDesignChoice::none;
     }
     return restoreAfterAction(tvx);

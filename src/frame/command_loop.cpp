@@ -31,7 +31,7 @@ CommandResult patternPlotCommand(Tvx& tvx) {
 
 CommandResult handleCommandKey(Tvx& tvx, const std::string& rawKey) {
     const std::string key = menuKey(rawKey);
-    const bool ready = tvx.state.designReady != 0;
+    const bool ready = tvx.state.designReady;
     if (key == keys::F1 || key == keys::F2 || key == keys::F5) {
         clearMessageBox(tvx);
         if (key == keys::F1) return fileMenu(tvx);

@@ -48,9 +48,9 @@ void wrapHighlight(const CommandState& commands, const Design& design, ProgramSt
 }
 
 void removeDiameterHint(Painter paint, FormState& form) {
-    if (form.diameterHintShown == 0) return;
+    if (!form.diameterHintShown) return;
     printIn(paint, paint.colours.textColor, 16, 54, std::string(25, ' '));
-    form.diameterHintShown = 0;
+    form.diameterHintShown = false;
 }
 
 // The highlight error of the Select Mode menu stands until the highlight is back on
@@ -88,7 +88,7 @@ void moveHighlight(Tvx& tvx, int delta) {
     leaveField(tvx);
     tvx.state.formRow = float(rowOf(tvx.state) + delta);
     tvx.form.directorIndex =
-        rowOf(tvx.state) >= directorRow(1) ? float(directorOfRow(rowOf(tvx.state))) : 1.0f;
+        rowOf(tvx.state) >= directorRow(1) ? directorOfRow(rowOf(tvx.state)) : 1;
 }
 
 void switchColumn(Tvx& tvx) {
@@ -107,7 +107,7 @@ void nextDiameterElement(Tvx& tvx) {
 
 void acceptValue(Tvx& tvx, const FormServices& services) {
     if (!tvx.form.editText.empty()) {
-        tvx.state.unsavedChanges = 1;
+        tvx.state.unsavedChanges = true;
         tvx.commands.warningDeclined = false;
     }
     removeRangeHint(tvx);
@@ -117,7 +117,7 @@ void acceptValue(Tvx& tvx, const FormServices& services) {
 }  // namespace
 
 PhaseEnd runEditMode(Tvx& tvx, const FormServices& services) {
-    tvx.state.designReady = 1;
+    tvx.state.designReady = true;
     tvx.form.stepBackRow = 0;
     drawKeyHelp(tvx);
     for (;;) {

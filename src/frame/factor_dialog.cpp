@@ -46,13 +46,13 @@ void stepFactor(FactorKind kind, float& factor, const std::string& key) {
 }
 
 void confirmFactor(Painter paint, Keyboard& keyboard, ProgramState& state, FactorKind kind) {
-    state.dimensionsGiven = 1;
+    state.dimensionsGiven = true;
     clearMessageBox(paint);
     printIn(paint, paint.colours.promptColor, 24, 5, " ENTER:");
     useColour(paint, paint.colours.titleColor);
     const std::string label = specOf(kind).label;
-    paint.screen.print(state.designReady == 1 ? " To calculate and enter new " + label
-                                              : " To save Auto " + label + "set-up values ");
+    paint.screen.print(state.designReady ? " To calculate and enter new " + label
+                                         : " To save Auto " + label + "set-up values ");
     readMenuKey(keyboard, false);
 }
 

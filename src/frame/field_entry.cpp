@@ -23,7 +23,7 @@ int columnOf(const ProgramState& state) {
     return nearestInt(state.formColumn);
 }
 bool editMode(const ProgramState& state) {
-    return state.designReady == 1;
+    return state.designReady;
 }
 
 bool isTypingKey(const std::string& key) {
@@ -103,7 +103,7 @@ void reopenWithStoredValue(Tvx& tvx) {
 void showDiameterHint(Painter paint, const ProgramState& state, FormState& form) {
     if (!editMode(state) || !isDiameterField(rowOf(state), columnOf(state))) return;
     printIn(paint, paint.colours.promptColor, 16, 54, "    Tab: Steps El's");
-    form.diameterHintShown = 1;
+    form.diameterHintShown = true;
 }
 
 bool outOfRange(const FormState& form) {
@@ -115,7 +115,7 @@ void typeCharacter(Tvx& tvx, const std::string& key) {
     FormState& form = tvx.form;
     if (form.editText.size() >= kTypedLimit) return;
     form.editText += key;
-    form.typedCount = float(form.editText.size());
+    form.typedCount = int(form.editText.size());
     form.fieldValue = valueOfText(form.editText);
     if (outOfRange(form)) showRangeHint(tvx, tvx.form);
     drawTypedText(tvx, tvx.state, tvx.form);
@@ -128,7 +128,7 @@ void eraseCharacter(Tvx& tvx) {
         screenOf(tvx).printAt(rowOf(tvx.state), columnOf(tvx.state) + int(form.editText.size()),
                               " ");
         form.editText.pop_back();
-        form.typedCount = float(form.editText.size());
+        form.typedCount = int(form.editText.size());
         form.fieldValue = valueOfText(form.editText);
         screenOf(tvx).locate(rowOf(tvx.state), columnOf(tvx.state) + 1 + int(form.editText.size()));
     }
@@ -154,7 +154,8 @@ void openField(Tvx& tvx) {
     // The automatic mode with default dimensions picks its director factors for the
     // element count whenever its mode is shown; the diameter field, opened once the
     // count is known, is where the automatic design gets them.
-    if (tvx.state.modeCode == "A" && tvx.commands.autoOption == "D") setAutoFactors(tvx);
+    if (tvx.state.modeCode == EntryMode::automatic && tvx.commands.autoOption == "D")
+        setAutoFactors(tvx);
     screenOf(tvx).showCursor(true);
 }
 
@@ -182,22 +183,22 @@ std::optional<FieldOutcome> runCommand(Tvx& tvx, const FormServices& services,
 CellColours typedTextColours(const ColourRoles& c, const ProgramState& state) {
     if (c.highlightForeColor == 0 || c.highlightBackColor == 0 || c.highlightBackColor == 1)
         return {c.highlightForeColor == 15 ? 14 : 15, c.highlightBackColor};
-    if (state.monochrome != 0) return {14, 7};
+    if (state.monochrome) return {14, 7};
     const int brighter = c.highlightForeColor + 8;
     return {brighter <= 15 ? brighter : c.highlightBackColor + 7, c.highlightBackColor};
 }
 
 void showRangeHint(Painter paint, FormState& form) {
-    printIn(
-        paint, paint.colours.blinkColor, 16, 55,
-        "► " + form.fieldTag + standardForm(form.fieldMin) + " TO " + standardForm(form.fieldMax));
-    form.rangeHintShown = 1;
+    printIn(paint, paint.colours.blinkColor, 16, 55,
+            "► " + std::string(fieldTagText(form.fieldTag)) + standardForm(form.fieldMin) + " TO " +
+                standardForm(form.fieldMax));
+    form.rangeHintShown = true;
 }
 
 void removeRangeHint(Tvx& tvx) {
-    if (tvx.form.rangeHintShown == 0) return;
+    if (!tvx.form.rangeHintShown) return;
     printIn(tvx, tvx.colours.textColor, 16, 54, std::string(25, ' '));
-    tvx.form.rangeHintShown = 0;
+    tvx.form.rangeHintShown = false;
     showDiameterHint(tvx, tvx.state, tvx.form);
 }
 
@@ -210,7 +211,7 @@ void redrawOpenField(Tvx& tvx) {
     else
         drawTypedText(tvx, tvx.state, tvx.form);
     showDiameterHint(tvx, tvx.state, tvx.form);
-    if (form.rangeHintShown != 0) showRangeHint(tvx, tvx.form);
+    if (form.rangeHintShown) showRangeHint(tvx, tvx.form);
     screenOf(tvx).locate(rowOf(tvx.state), columnOf(tvx.state) + 1 + int(form.editText.size()));
 }
 

@@ -52,11 +52,11 @@ void showLoadedDesign(Tvx& tvx) {
     drawResultsBox(tvx);
     drawMessageBox(tvx);
     drawStatusLine(tvx);
-    st.designReady = 0;
+    st.designReady = false;
     st.diameterElement = 1;
     tvx.form.diameterPrefix = "Rfl ";
     drawForm(tvx);
-    st.designReady = 1;
+    st.designReady = true;
     drawStatusLine(tvx);
     st.formRow = 4;
     st.formColumn = 41;
@@ -100,24 +100,24 @@ Step save(Tvx& tvx) {
 Step get(Tvx& tvx) {
     CommandState& c = tvx.commands;
     ProgramState& st = tvx.state;
-    if (c.saveRequested || (st.designReady != 0 && st.fileName.empty())) st.unsavedChanges = 1;
-    if (st.unsavedChanges != 0 && unsavedWarningWantsSave(tvx, *tvx.console.keyboard)) {
+    if (c.saveRequested || (st.designReady && st.fileName.empty())) st.unsavedChanges = true;
+    if (st.unsavedChanges && unsavedWarningWantsSave(tvx, *tvx.console.keyboard)) {
         c.saveRequested = true;
         c.loadAfterSave = true;
-        st.unsavedChanges = 0;
+        st.unsavedChanges = false;
         const SaveOutcome outcome = saveDialog(tvx);
         c.saveRequested = false;
         c.loadAfterSave = false;
         if (outcome == SaveOutcome::quit) return leave(CommandResult::quit);
         if (outcome == SaveOutcome::cancelled) {
-            st.unsavedChanges = 1;  // nothing was saved
+            st.unsavedChanges = true;  // nothing was saved
             return {};
         }
     } else {
         c.warningDeclined = true;
         c.saveRequested = false;
         c.loadAfterSave = false;
-        st.unsavedChanges = 0;
+        st.unsavedChanges = false;
     }
     clearMessageBox(tvx);
     return fileList(tvx);

@@ -51,7 +51,7 @@ class FirstPass {
   private:
     bool autoArmed() const {
         return tvx_.commands.autoMode && tvx_.commands.autoOption == "D" &&
-               tvx_.state.dimensionsGiven == 0;
+               !tvx_.state.dimensionsGiven;
     }
     // Automatic mode with dimensions given: director 1 is asked, the others follow.
     bool autoFilling() const { return tvx_.commands.autoMode && !autoArmed(); }
@@ -95,7 +95,7 @@ Field FirstPass::afterReflectorSpacing() const {
 Field FirstPass::afterCount() {
     if (tvx_.design.compensationState != 0 || tapered()) return afterDiameters();
     tvx_.state.diameterElement = 1;
-    tvx_.form.diameterPrefix = tvx_.form.sameDiameter == "Y" ? "    " : elementPrefix(1);
+    tvx_.form.diameterPrefix = tvx_.form.sameDiameter == Answer::yes ? "    " : elementPrefix(1);
     return kDiameter;
 }
 
@@ -154,10 +154,10 @@ void FirstPass::clearStepBack() {
 Field FirstPass::stepBack(Field field) {
     FormState& form = tvx_.form;
     if (!steppedBack()) {
-        form.stepBackOrigin = float(field.row);
-        form.stepBackColumn = float(field.column);
+        form.stepBackOrigin = field.row;
+        form.stepBackColumn = field.column;
     }
-    form.stepBackRow = float(field.row);
+    form.stepBackRow = field.row;
     removeRangeHint(tvx_);
     // The whole field as it was highlighted (showValue's 9 cells), not just its 8
     // characters, or its last cell stays highlighted.
@@ -175,7 +175,7 @@ void FirstPass::askSameDiameter() {
         if (key.size() != 1) continue;
         const char answer = char(std::toupper(static_cast<unsigned char>(key[0])));
         if (answer == 'Y' || answer == 'N') {
-            tvx_.form.sameDiameter = std::string(1, answer);
+            tvx_.form.sameDiameter = answer == 'Y' ? Answer::yes : Answer::no;
             break;
         }
     }
@@ -184,7 +184,7 @@ void FirstPass::askSameDiameter() {
 
 bool FirstPass::diameterRefused(float value) const {
     if (tvx_.design.foldedDipole == 0) return false;
-    const bool common = tvx_.form.sameDiameter == "Y";
+    const bool common = tvx_.form.sameDiameter == Answer::yes;
     const bool fedElement =
         common ? !tvx_.commands.autoMode : nearestInt(tvx_.state.diameterElement) == 2;
     return fedElement && double(value) > 0.466 * double(tvx_.design.foldSeparation);
@@ -208,7 +208,7 @@ std::optional<Field> FirstPass::accept(Field field) {
             return field;
         }
         const int last = nearestInt(design.elementCount);
-        if (tvx_.form.sameDiameter == "Y") {
+        if (tvx_.form.sameDiameter == Answer::yes) {
             std::fill(design.elementDiameter.begin() + 1, design.elementDiameter.begin() + last + 1,
                       value);
             next = afterDiameters();
@@ -249,8 +249,7 @@ std::optional<Field> FirstPass::accept(Field field) {
                   storedValue(tvx_.design, tvx_.state, field.row, field.column));
     }
     if (steppedBack()) {
-        const Field origin{nearestInt(tvx_.form.stepBackOrigin),
-                           nearestInt(tvx_.form.stepBackColumn)};
+        const Field origin{tvx_.form.stepBackOrigin, tvx_.form.stepBackColumn};
         if (next == origin || (field.row == origin.row - 1 && field.column == origin.column))
             clearStepBack();
     }
@@ -277,9 +276,9 @@ std::optional<Field> FirstPass::ask(Field field) {
 }
 
 PhaseEnd FirstPass::run() {
-    tvx_.state.designReady = 0;
+    tvx_.state.designReady = false;
     tvx_.form.stepBackRow = tvx_.form.stepBackOrigin = tvx_.form.stepBackColumn = 0;
-    tvx_.form.rangeHintShown = 0;
+    tvx_.form.rangeHintShown = false;
     Field field = kFrequency;
     while (field != kComplete) {
         const std::optional<Field> next = ask(field);
@@ -290,8 +289,8 @@ PhaseEnd FirstPass::run() {
     tvx_.form.directorIndex = 1;
     tvx_.form.stepBackRow = tvx_.form.stepBackOrigin = tvx_.form.stepBackColumn = 0;
     analyzeDesign(tvx_);
-    tvx_.state.designReady = 1;
-    if (tvx_.design.compensationState != 0) tvx_.state.unsavedChanges = 1;
+    tvx_.state.designReady = true;
+    if (tvx_.design.compensationState != 0) tvx_.state.unsavedChanges = true;
     tvx_.state.formRow = kFrequency.row;
     tvx_.state.formColumn = kFrequency.column;
     return PhaseEnd::editMode;

@@ -36,7 +36,7 @@ void drawCountRow(Tvx& tvx) {
 
 void drawDirectorRow(Tvx& tvx, int director) {
     Design& design = tvx.design;
-    if (tvx.state.designReady == 1)
+    if (tvx.state.designReady)
         design.elementPosition[director + 2] =
             design.elementPosition[director + 1] + design.directorSpacing[director];
     const int row = directorRow(director);
@@ -71,7 +71,7 @@ void showEmptyOpenField(Painter paint, int row, int column, const std::string& l
 }
 
 bool autoArmed(const ProgramState& state, const CommandState& commands) {
-    return commands.autoMode && commands.autoOption == "D" && state.dimensionsGiven == 0;
+    return commands.autoMode && commands.autoOption == "D" && !state.dimensionsGiven;
 }
 
 void redrawTopRows(Tvx& tvx) {

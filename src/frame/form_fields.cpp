@@ -12,20 +12,23 @@ namespace {
 
 struct FieldLimits {
     int labelColumn;
-    const char* tag;
+    FieldTag tag;
     float min;
     float max;
 };
 
 FieldLimits limitsOf(int row, int column) {
-    if (row == 4) return {4, "FREQ", kFrequencyLimits.min, kFrequencyLimits.max};
-    if (row == 5 || row == 6) return {4, "LEN", kElementLengthLimits.min, kElementLengthLimits.max};
-    if (row == 7) return {4, "SPAC", kSpacingLimits.min, kSpacingLimits.max};
+    if (row == 4) return {4, FieldTag::frequency, kFrequencyLimits.min, kFrequencyLimits.max};
+    if (row == 5 || row == 6)
+        return {4, FieldTag::length, kElementLengthLimits.min, kElementLengthLimits.max};
+    if (row == 7) return {4, FieldTag::reflectorSpacing, kSpacingLimits.min, kSpacingLimits.max};
     if (isCountField(row, column))
-        return {4, "DIRS", kDirectorCountLimits.min, kDirectorCountLimits.max};
-    if (isDiameterField(row, column)) return {23, "DIA", kDiameterLimits.min, kDiameterLimits.max};
-    if (column == kLeftColumn) return {4, "SPC", kSpacingLimits.min, kSpacingLimits.max};
-    return {27, "LEN", kDirectorLengthLimits.min, kDirectorLengthLimits.max};
+        return {4, FieldTag::directorCount, kDirectorCountLimits.min, kDirectorCountLimits.max};
+    if (isDiameterField(row, column))
+        return {23, FieldTag::diameter, kDiameterLimits.min, kDiameterLimits.max};
+    if (column == kLeftColumn)
+        return {4, FieldTag::directorSpacing, kSpacingLimits.min, kSpacingLimits.max};
+    return {27, FieldTag::length, kDirectorLengthLimits.min, kDirectorLengthLimits.max};
 }
 
 std::string labelOf(const FormState& form, const UnitLabels& labels, int row, int column) {
@@ -80,10 +83,11 @@ void setUpField(FormState& form, const UnitLabels& labels, ProgramState& state, 
     form.fieldLabel = labelOf(form, labels, row, column);
     form.fieldMin = limits.min;
     form.fieldMax = limits.max;
-    const bool scaled = form.fieldTag != "FREQ" && form.fieldTag != "DIRS";
+    const bool scaled =
+        form.fieldTag != FieldTag::frequency && form.fieldTag != FieldTag::directorCount;
     if (state.unitsFeet != 0 && scaled)
         form.fieldMax = float(double(form.fieldMax) * kFeetMaximumFactor);
-    form.directorIndex = row >= directorRow(1) ? float(directorOfRow(row)) : 1.0f;
+    form.directorIndex = row >= directorRow(1) ? directorOfRow(row) : 1;
 }
 
 float storedValue(const Design& d, const ProgramState& state, int row, int column) {

@@ -5,7 +5,7 @@
 namespace tvx {
 
 FormExit runMainForm(Tvx& tvx, const FormServices& services) {
-    PhaseEnd phase = tvx.state.designReady == 1 ? PhaseEnd::editMode : PhaseEnd::firstPass;
+    PhaseEnd phase = tvx.state.designReady ? PhaseEnd::editMode : PhaseEnd::firstPass;
     for (;;) {
         switch (phase) {
             case PhaseEnd::restart:

@@ -119,7 +119,7 @@ void askCustomGround(Tvx& tvx) {
 void switchModel(Tvx& tvx, AnalysisModel model) {
     if (tvx.model.model == model) return;
     tvx.model.model = model;
-    if (tvx.state.designReady != 0) analyzeDesign(tvx);
+    if (tvx.state.designReady) analyzeDesign(tvx);
 }
 
 // What a key does: nothing (the menu stays), or where the form goes next.

@@ -8,7 +8,7 @@ namespace tvx {
 CommandResult optimiseCommand(Tvx& tvx) {
     // Right after a load the design has no analysis yet, and so no boom length; a design
     // the analysis refused has no results to start from.
-    if (tvx.state.designReady == 0 || !(tvx.analysis.lastFrontDistance[1] > 0) ||
+    if (!tvx.state.designReady || !(tvx.analysis.lastFrontDistance[1] > 0) ||
         !tvx.state.resultsCurrent)
         return CommandResult::resumeField;
     if (optimizeDesign(tvx) == OptimiseEnd::restoreScreen) return restoreAfterAction(tvx);

@@ -22,7 +22,7 @@ namespace tvx {
 namespace {
 
 bool ready(const ProgramState& state) {
-    return state.designReady != 0;
+    return state.designReady;
 }
 
 // Units change only before anything is entered or once the design is complete: half a
@@ -68,7 +68,7 @@ CommandResult fedElementCommand(Tvx& tvx) {
     if (!fedElementDialog(tvx, tvx.labels.diameterUnit)) return restoreAfterEsc(tvx);
     if (!ready(tvx.state)) return restoreAfterAction(tvx);
     tvx.commands.forcedEnter = true;
-    tvx.state.unsavedChanges = 1;
+    tvx.state.unsavedChanges = true;
     tvx.commands.warningDeclined = false;
     return restoreAfterEsc(tvx);
 }
@@ -77,7 +77,7 @@ CommandResult scalerCommand(Tvx& tvx) {
     if (!scaleDesign(tvx)) return restoreAfterEsc(tvx);
     reanalyze(tvx);
     tvx.sweep.savedFrequency = 0;
-    tvx.state.unsavedChanges = 1;
+    tvx.state.unsavedChanges = true;
     return restoreAfterAction(tvx);
 }
 

@@ -150,7 +150,7 @@ void drawCannotSolve(Painter paint, const std::string& cause) {
 // the form redrawn, the design analysed again and marked changed.
 void storeFedLength(Tvx& tvx, float length) {
     tvx.design.elementLength[2] = length;
-    tvx.state.unsavedChanges = 1;
+    tvx.state.unsavedChanges = true;
     tvx.commands.warningDeclined = false;
     if (tvx.design.compensationState > 1) fitTaperTips(tvx.design, tvx.state);
     // The main screen comes back with the new form; its old figures are not this design's.

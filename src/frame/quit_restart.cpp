@@ -21,7 +21,7 @@ bool savedFirst(Tvx& tvx, SaveOutcome& outcome) {
     c.saveRequested = false;
     c.loadAfterSave = false;
     c.restartAfterSave = false;
-    if (outcome == SaveOutcome::cancelled) tvx.state.unsavedChanges = 1;
+    if (outcome == SaveOutcome::cancelled) tvx.state.unsavedChanges = true;
     return false;
 }
 
@@ -63,12 +63,12 @@ CommandResult confirmRestart(Tvx& tvx) {
             return CommandResult::resumeField;
         }
         // A design never saved counts as unsaved, whatever was typed since.
-        if (c.saveRequested || (st.designReady != 0 && st.fileName.empty())) st.unsavedChanges = 1;
-        if (st.unsavedChanges == 0 || !unsavedWarningWantsSave(tvx, *tvx.console.keyboard))
+        if (c.saveRequested || (st.designReady && st.fileName.empty())) st.unsavedChanges = true;
+        if (!st.unsavedChanges || !unsavedWarningWantsSave(tvx, *tvx.console.keyboard))
             return CommandResult::restart;
         c.saveRequested = true;
         c.restartAfterSave = true;
-        st.unsavedChanges = 0;
+        st.unsavedChanges = false;
         clearMessageBox(tvx);
         SaveOutcome outcome;
         if (savedFirst(tvx, outcome)) {

@@ -47,7 +47,7 @@ CommandResult restoreAfterEsc(Tvx& tvx) {
 
 CommandResult restoreAfterAction(Tvx& tvx) {
     rebuildMainScreen(tvx);
-    if (tvx.state.designReady == 0) {
+    if (!tvx.state.designReady) {
         drawKeyHelp(tvx);
         if (tvx.design.frequency == 0) return CommandResult::startFirstPass;
         redrawPartialForm(tvx);
@@ -58,7 +58,7 @@ CommandResult restoreAfterAction(Tvx& tvx) {
     showResults(tvx, showing);
     drawBottomKeys(tvx);
     drawForm(tvx);
-    tvx.state.designReady = 1;
+    tvx.state.designReady = true;
     drawStatusLine(tvx);
     drawKeyHelp(tvx);
     tvx.state.formRow = 4;
@@ -71,7 +71,7 @@ CommandResult applyMode(Tvx& tvx) {
     clearMessageBox(tvx);
     drawSeparators(tvx);
     drawStatusLine(tvx);
-    if (tvx.state.designReady == 0) {
+    if (!tvx.state.designReady) {
         drawBottomKeys(tvx);
         showModeIndicator(tvx, tvx.state, tvx.commands);
         return continueFirstPassOrField(tvx.design);

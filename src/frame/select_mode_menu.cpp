@@ -14,7 +14,7 @@ namespace tvx {
 namespace {
 
 bool ready(const ProgramState& state) {
-    return state.designReady != 0;
+    return state.designReady;
 }
 
 void drawSelectMode(Painter paint, const ProgramState& state) {
@@ -56,13 +56,13 @@ CommandResult selectModeMenu(Tvx& tvx) {
         if (key == "M" || key == keys::Enter) {
             c.taperedEntry = false;
             c.autoMode = false;
-            tvx.state.modeCode = "M";
+            tvx.state.modeCode = EntryMode::manual;
             return applyMode(tvx);
         }
         if (key == "W" && !ready(tvx.state)) {
             c.taperedEntry = true;
             c.autoMode = false;
-            tvx.state.modeCode = "Mt";
+            tvx.state.modeCode = EntryMode::tapered;
             return applyMode(tvx);
         }
         if (key == "A" || (key == keys::CtrlA && ready(tvx.state))) {

@@ -46,7 +46,7 @@ void prepareScreen(Tvx& tvx) {
     ProgramState& st = tvx.state;
     st.monochrome = monochromeRule(tvx.environment.monochromeDisplay, tvx.environment.commandTail);
     readColours(tvx.colours, tvx.environment.folder);
-    if (st.monochrome == 1) applyMonochromePalette(tvx.colours);
+    if (st.monochrome) applyMonochromePalette(tvx.colours);
     tvx.colours.dimColor = tvx.colours.backgroundColor == 7 ? 0 : 7;
     TextScreen& s = *tvx.console.screen;
     s.setColour(tvx.colours.textColor, tvx.colours.backgroundColor);
@@ -115,8 +115,8 @@ bool monochromeRule(bool monochromeDisplay, std::string_view commandTail) {
 StartOutcome startUp(Tvx& tvx) {
     ProgramState& st = tvx.state;
     tvx.design.compensationState = 0;
-    st.designReady = 0;
-    st.dimensionsGiven = 0;
+    st.designReady = false;
+    st.dimensionsGiven = false;
     tvx.run.bandUpperFrequency = 0;
     st.noticeShown = false;
     st.diameterElement = 1;
@@ -135,7 +135,7 @@ StartOutcome restart(Tvx& tvx) {
     tvx.model = model;
     tvx.preciseEngine = std::move(preciseEngine);
     tvx.state.noticeShown = true;
-    tvx.state.designReady = 0;
+    tvx.state.designReady = false;
     return startFromSetupFile(tvx);
 }
 

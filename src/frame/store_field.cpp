@@ -8,7 +8,7 @@ namespace tvx {
 
 void analyseAfterChange(Tvx& tvx, const FormServices& services) {
     // A changed length must reach the taper schedule before the analysis sees it.
-    if (tvx.design.compensationState > 1 && tvx.state.unsavedChanges != 0 && services.fitTaperTips)
+    if (tvx.design.compensationState > 1 && tvx.state.unsavedChanges && services.fitTaperTips)
         services.fitTaperTips(tvx);
     analyzeDesign(tvx);
 }
@@ -19,7 +19,7 @@ void storeField(Tvx& tvx, const FormServices& services) {
     storeValue(tvx.design, tvx.state, row, column, tvx.form.fieldValue);
     // In automatic mode director 1 sets the others.
     if (tvx.commands.autoMode && row == 9 && services.autoFill) services.autoFill(tvx);
-    if (tvx.state.designReady == 1) analyseAfterChange(tvx, services);
+    if (tvx.state.designReady) analyseAfterChange(tvx, services);
 }
 
 PhaseEnd phaseAfterCommand(const ProgramState& state, CommandResult result) {
@@ -33,7 +33,7 @@ PhaseEnd phaseAfterCommand(const ProgramState& state, CommandResult result) {
         default:
             break;
     }
-    return state.designReady == 1 ? PhaseEnd::editMode : PhaseEnd::firstPass;
+    return state.designReady ? PhaseEnd::editMode : PhaseEnd::firstPass;
 }
 
 }  // namespace tvx

@@ -21,12 +21,12 @@ void keepFactors(ProgramState& state, const DirectorFactors& factors) {
 }  // namespace
 
 void setAutoFactors(Tvx& tvx) {
-    if (tvx.state.dimensionsGiven == 0 && tvx.console.screen) {
+    if (!tvx.state.dimensionsGiven && tvx.console.screen) {
         printIn(tvx, tvx.colours.dataColor, 15, 76, " AD ");
         screenOf(tvx).showCursor(false);
     }
     const bool tableM =
-        tvx.commands.autoDesignChoice == AutoDesignChoice::manual || tvx.state.dimensionsGiven != 0;
+        tvx.commands.autoDesignChoice == AutoDesignChoice::manual || tvx.state.dimensionsGiven;
     const int elements = nearestInt(tvx.design.elementCount);
     if (const auto table = autoFactorTable(elements, tableM, tvx.state.pi))
         keepFactors(tvx.state, *table);
@@ -34,8 +34,8 @@ void setAutoFactors(Tvx& tvx) {
 
 void fillDirectors(const CommandState& commands, Design& design, ProgramState& state) {
     DirectorFactors factors = factorsOf(state);
-    const FillRule rule = fillRuleFor(state.designReady != 0, nearestInt(state.formColumn),
-                                      commands.autoDesignChoice, state.dimensionsGiven != 0);
+    const FillRule rule = fillRuleFor(state.designReady, nearestInt(state.formColumn),
+                                      commands.autoDesignChoice, state.dimensionsGiven);
     fillDirectors(design, factors, rule);
     keepFactors(state, factors);
 }

@@ -24,13 +24,13 @@ void refitTaperSchedule(Tvx& tvx) {
 // Steps 2 to 4: the design marked changed, the modes back to manual entry.
 void resetModes(Tvx& tvx) {
     if (tvx.optimiser.menuKey != keys::Esc) {
-        tvx.state.unsavedChanges = 1;
+        tvx.state.unsavedChanges = true;
         tvx.commands.warningDeclined = false;
     }
     CommandState& commands = tvx.commands;
     if (!(commands.autoMode && commands.autoOption.empty())) {
         commands.autoMode = false;
-        tvx.state.modeCode = "M";
+        tvx.state.modeCode = EntryMode::manual;
     }
     // An automatic design hands over its choice once; a later F4 asks again.
     commands.autoDesignChoice = AutoDesignChoice::none;

@@ -58,7 +58,7 @@ bool askTaperSections(Tvx& tvx) {
     if (!sections) return false;
     Design& design = tvx.design;
     design.taperSectionCount = static_cast<std::int16_t>(*sections);
-    if (tvx.state.designReady == 0 && design.compensationState == 2)
+    if (!tvx.state.designReady && design.compensationState == 2)
         defaultTaperSchedule(design, tvx.state.unitsFeet != 0);
     editTaperSchedule(tvx);
     if (!scheduleFilled(design)) {

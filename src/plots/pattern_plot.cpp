@@ -118,7 +118,7 @@ void runPlotKeys(Tvx& tvx, float& plane, const PlotFigures& figures) {
         } else if (key == keys::Enter) {
             plane = plane != 0 ? 0.0f : 1.0f;
             redraw = true;
-        } else if (tvx.plot.sweepPause != 1) {
+        } else if (!tvx.plot.sweepPause) {
             drawPatternHelp(display.framebuffer(), profile);
             display.present();
         }
@@ -167,7 +167,7 @@ void drawSweepSample(Tvx& tvx, PatternPlane plane, const PatternTables& tables, 
     drawPatternTrace(fb, tables, patternTraceShape(profile, plane, scale, labels.elementCount),
                      colour);
     display.present();
-    if (tvx.plot.sweepPause == 1) {
+    if (tvx.plot.sweepPause) {
         display.flush();
         tvx.plot.heldKey = tvx.console.keyboard->waitKey();
     }
@@ -177,7 +177,7 @@ void drawSweepSample(Tvx& tvx, PatternPlane plane, const PatternTables& tables, 
 
 void sweepSample(Tvx& tvx, float plane) {
     const int colour = sweepTraceColour(tvx.plot, tvx.results);
-    const bool first = nearestInt(tvx.plot.sweepIndex) <= 1;
+    const bool first = tvx.plot.sweepIndex <= 1;
     if (first && tvx.console.screen) tvx.console.screen->setColour(7, 0);
     const PatternTables tables = computeTables(tvx, first);
     if (!tvx.console.graphics) return;
@@ -202,7 +202,7 @@ PatternSource patternSourceOf(const Design& design, const AnalysisArrays& analys
 }
 
 PatternScale patternScaleOf(const PlotState& plot) {
-    return plot.plotScaleText == " Linear" ? PatternScale::linear : PatternScale::log;
+    return plot.plotScaleText == PlotScale::linear ? PatternScale::linear : PatternScale::log;
 }
 
 PatternLabels patternLabelsOf(const Design& design, const Results& results,

@@ -43,7 +43,7 @@ PatternSource patternSourceOf(const Design& design, const AnalysisArrays& analys
 PatternLabels patternLabelsOf(const Design& design, const Results& results,
                               const ProgramState& state, const PatternTables& tables,
                               PatternPlane plane, PatternScale scale);
-// The scale a plot starts with: linear for exactly " Linear".
+// The scale a plot starts with: linear only for the linear plotScaleText.
 PatternScale patternScaleOf(const PlotState& plot);
 
 }  // namespace tvx

@@ -34,7 +34,7 @@ void printDimensions(Tvx& tvx, const PrinterTarget& printer) {
         printIn(tvx, tvx.colours.promptColor, 19, 60, "Printing...");
     }
     const SheetSettings settings{tvx.state.fileName, tvx.state.unitsFeet != 0,
-                                 tvx.corrections.boomSquare != 0};
+                                 tvx.corrections.boomSquare};
     // Results left by an analysis of another design are not this design's.
     const std::optional<Results> results =
         tvx.state.resultsCurrent ? std::optional<Results>(tvx.results) : std::nullopt;

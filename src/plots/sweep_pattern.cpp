@@ -78,7 +78,7 @@ void drawSamples(Tvx& tvx, float plane) {
     for (int index = 0; index < kBandwidthSamples;) {
         const std::string key = sweepKey(*tvx.console.keyboard, tvx.plot);
         ++index;
-        tvx.plot.sweepIndex = static_cast<float>(index);
+        tvx.plot.sweepIndex = index;
         if (analyseSample(tvx, work, precise, tvx.sweep.sweepFrequency[index]))
             plotPattern(tvx, plane, true);
         if (index >= kBandwidthSamples || key == keys::Esc) {

@@ -19,6 +19,10 @@ void toggle(float& flag) {
     flag = isOn(flag) ? 0.0f : 1.0f;
 }
 
+void toggle(bool& flag) {
+    flag = !flag;
+}
+
 void drawFrame(Painter paint, const ProgramState& state) {
     const ColourRoles& c = paint.colours;
     printIn(paint, c.borderColor, 6, 20, "┌" + repeated("─", 40) + "┐");
@@ -36,7 +40,7 @@ void drawFrame(Painter paint, const ProgramState& state) {
 }
 
 void drawPause(Painter paint, const PlotState& plot) {
-    printIn(paint, paint.colours.dataColor, 18, 35, isOn(plot.sweepPause) ? " On " : " Off ");
+    printIn(paint, paint.colours.dataColor, 18, 35, plot.sweepPause ? " On " : " Off ");
 }
 
 void drawHeading(Painter paint) {
@@ -53,7 +57,7 @@ void drawOtherOptions(Painter paint, const PlotState& plot, const ProgramState& 
         printIn(paint, c.titleColor, 10, 30, kAzimuth);
     else
         printIn(paint, c.titleColor, 12, 30, kElevation);
-    if (isOn(plot.plotScaleLinear)) {
+    if (plot.plotScaleLinear) {
         printIn(paint, c.dataColor, 14, 47, " L");
         printIn(paint, c.textColor, 14, 49, "og ");
     } else {
@@ -76,12 +80,12 @@ void drawChosenOptions(Painter paint, PlotState& plot, const ProgramState& state
         screen.printAt(12, 30, kElevation);
     else
         screen.printAt(10, 30, kAzimuth);
-    if (isOn(plot.plotScaleLinear)) {
+    if (plot.plotScaleLinear) {
         screen.printAt(14, 30, " Linear ");
-        plot.plotScaleText = " Linear";
+        plot.plotScaleText = PlotScale::linear;
     } else {
         screen.printAt(14, 47, " Log ");
-        plot.plotScaleText = " Log ";
+        plot.plotScaleText = PlotScale::log;
     }
     if (isOn(state.sweepStep))
         screen.printAt(16, 39, " 10 ");

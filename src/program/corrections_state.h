@@ -7,9 +7,9 @@
 namespace tvx {
 
 struct CorrectionsState {
-    float boomSquare = 0;      // 0 round boom, 1 square boom
-    float appendBoomComp = 0;  // 0 add to the lengths as they stand, 1 replace the
-                               // existing boom compensation
+    bool boomSquare = false;      // a square boom, else a round one
+    bool appendBoomComp = false;  // replace the existing boom compensation, else add to
+                                  // the lengths as they stand
     // The last key of the tapered set-up: Esc when the section count or the schedule
     // editor was cancelled (or the schedule was left unfilled), empty after a save.
     std::string taperKey;

@@ -10,26 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "program/choice_texts.h"
+
 namespace tvx {
 
 struct FormState {
-    float directorIndex = 0;  // director of the highlighted row (formRow - 8), else 1
-    float fieldValue = 0;     // value shown and edited in the open field
+    int directorIndex = 0;  // director of the highlighted row (formRow - 8), else 1
+    float fieldValue = 0;   // value shown and edited in the open field
     float fieldMin = 0;
     float fieldMax = 0;
-    std::string fieldTag;    // "FREQ", "LEN", "SPAC", "DIRS", "DIA", "SPC"
+    FieldTag fieldTag = FieldTag::none;
     std::string fieldLabel;  // printed at (formRow, labelColumn)
     std::string editText;    // characters typed into the open field, at most 7
-    float typedCount = 0;
-    std::string sameDiameter;  // "Y" or "N": all elements share one diameter
-    float stepBackRow = 0;     // first pass: row stepped back from with Tab, or 0
-    float stepBackOrigin = 0;  // row and column the first step back started from
-    float stepBackColumn = 0;
-    float rangeHintShown = 0;
-    float diameterHintShown = 0;   // "Tab: Steps El's" stands in the message box
-    std::string diameterPrefix;    // element prefix of the diameter label, kept for redraws
-    std::string adapterName;       // adapter name last drawn on the status line
-    bool firstPassActive = false;  // the first entry pass is running
+    int typedCount = 0;
+    Answer sameDiameter = Answer::none;  // yes: all elements share one diameter
+    int stepBackRow = 0;                 // first pass: row stepped back from with Tab, or 0
+    int stepBackOrigin = 0;              // row and column the first step back started from
+    int stepBackColumn = 0;
+    bool rangeHintShown = false;
+    bool diameterHintShown = false;  // "Tab: Steps El's" stands in the message box
+    std::string diameterPrefix;      // element prefix of the diameter label, kept for redraws
+    std::string adapterName;         // adapter name last drawn on the status line
+    bool firstPassActive = false;    // the first entry pass is running
     // A notice of what a command did (where a report went, the file saved): shown in the
     // message box once the form is back, until its next key.
     std::vector<std::string> notice;

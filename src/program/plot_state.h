@@ -4,20 +4,21 @@
 
 #include <string>
 
+#include "program/choice_texts.h"
+
 namespace tvx {
 
 struct PlotState {
     // Plane of single plots: 0 azimuth, 1 elevation. Every F3 plot starts in azimuth.
     float patternPlane = 0;
-    // Scale as the plot reads it: exactly " Linear" is the linear scale, any other text
-    // (" Log ", or empty at start-up) the log scale. Toggling the scale inside a single
-    // plot leaves it alone.
-    std::string plotScaleText;
-    float plotScaleLinear = 0;  // the same choice as a number: 0 log, 1 linear
-    float sweepPause = 0;       // 1: a sweep waits for a key after each sample
+    // Scale as the plot reads it: only linear is the linear scale; none (at start-up) is
+    // the log scale too. Toggling the scale inside a single plot leaves it alone.
+    PlotScale plotScaleText = PlotScale::none;
+    bool plotScaleLinear = false;  // the scale chosen on the parameters screen
+    bool sweepPause = false;       // a sweep waits for a key after each sample
 
     // Index 1..21 of the sweep frequency being drawn; 0 outside a sweep.
-    float sweepIndex = 0;
+    int sweepIndex = 0;
     // frontToBack of the sweep's previous sample (0: none yet); it picks the colour of
     // the next trace. A sweep sets it to 0 when it starts.
     float previousFrontToBack = 0;

@@ -1,20 +1,21 @@
 // Program-wide state of the designer that lives beside the design record.
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "program/choice_texts.h"
 
 namespace tvx {
 
 struct ProgramState {
-    float unitsFeet = 0;    // nonzero feet and inches, 0 metric (from TVXD.INF)
-    float dataInFeet = 0;   // 1 while the design in memory holds feet/inch values
-    float adapterCode = 0;  // graphics screen mode from TVXD.INF; never 0 while running
-    float monochrome = 0;   // 1 when a monochrome display was detected and not overridden
-    float designReady = 0;  // 1 once the design is complete and analysed
-    std::string modeCode;   // "M", "Mt", "A", or empty before the first choice
-    std::string fileName;   // design file name without ".ANT", at most 8 characters
-    std::int16_t unsavedChanges = 0;
+    float unitsFeet = 0;       // nonzero feet and inches, 0 metric (from TVXD.INF)
+    float dataInFeet = 0;      // 1 while the design in memory holds feet/inch values
+    float adapterCode = 0;     // graphics screen mode from TVXD.INF; never 0 while running
+    bool monochrome = false;   // a monochrome display was detected and not overridden
+    bool designReady = false;  // the design is complete and analysed
+    EntryMode modeCode = EntryMode::none;
+    std::string fileName;  // design file name without ".ANT", at most 8 characters
+    bool unsavedChanges = false;
 
     // The results record and the currents belong to the design as it now is: set by an
     // analysis that worked, cleared by one that did not and by loading. Nothing shows,
@@ -27,7 +28,7 @@ struct ProgramState {
     std::string bottomKeyText;  // default text of the bottom key line
 
     // Values the first entry pass, the menus and the form share.
-    float dimensionsGiven = 0;
+    bool dimensionsGiven = false;
     float diameterElement = 0;  // element whose diameter the form's row 8 shows
     float savedFormRow = 0;     // the form row to come back to; the analysis clears it
     float analysedMarker = 0;   // tested by the form together with the entry mode

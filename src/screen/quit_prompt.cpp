@@ -16,11 +16,11 @@ QuitAnswer confirmQuit(Painter paint, Keyboard& keyboard, CommandState& commands
     for (;;) {
         const std::string key = readMenuKey(keyboard, false);
         if (key == "N" || key == keys::Esc) {
-            showBottomMessage(paint, state.designReady == 1, " Ctrl+Q: Quit ");
+            showBottomMessage(paint, state.designReady, " Ctrl+Q: Quit ");
             return QuitAnswer::stay;
         }
         if (key != "Y") continue;
-        if (state.unsavedChanges == 0 || commands.warningDeclined) return QuitAnswer::end;
+        if (!state.unsavedChanges || commands.warningDeclined) return QuitAnswer::end;
         if (!unsavedWarningWantsSave(paint, keyboard)) return QuitAnswer::end;
         commands.saveRequested = true;
         return QuitAnswer::saveFirst;

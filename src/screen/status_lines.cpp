@@ -105,7 +105,7 @@ void clearBottomRight(Painter paint) {
 void drawKeyHelp(Tvx& tvx) {
     printIn(tvx, tvx.colours.borderColor, 24, 1, "├" + repeated("─", 48) + "┘");
     const int prompt = tvx.colours.promptColor;
-    if (tvx.state.designReady != 0) {
+    if (tvx.state.designReady) {
         printIn(tvx, prompt, 24, 11, arrowSymbols() + " keys: Step highlight ");
         drawBottomKeys(tvx);
         printIn(tvx, prompt, 15, 52, " F3: Plot ");
@@ -122,14 +122,15 @@ void drawKeyHelp(Tvx& tvx) {
 
 void showModeIndicator(Painter paint, const ProgramState& state, const CommandState& commands) {
     printIn(paint, paint.colours.promptColor, 15, 67, " F5: Mode ");
-    const std::string& mode = state.modeCode;
+    const EntryMode mode = state.modeCode;
     useColour(paint, paint.colours.dataColor);
-    if (mode == "A") paint.screen.printAt(15, 76, " A ");
-    if (mode == "M" || mode.empty()) paint.screen.printAt(15, 76, " M ");
-    if (mode == "Mt") paint.screen.printAt(15, 76, " Mt");
+    // Before the first choice the entry is manual.
+    const EntryMode shown = mode == EntryMode::none ? EntryMode::manual : mode;
+    const std::string code(entryModeText(shown));
+    paint.screen.printAt(15, 76, (" " + code + "  ").substr(0, 3));
     // An armed automatic design shows its own mark while no dimensions are given; the
     // choice of its factors belongs to the automatic design.
-    if (mode == "A" && commands.autoOption == "D" && state.dimensionsGiven == 0)
+    if (mode == EntryMode::automatic && commands.autoOption == "D" && !state.dimensionsGiven)
         paint.screen.printAt(15, 76, " AD ");
 }
 

@@ -71,7 +71,7 @@ TEST(BoomCompensationDialog, RoundBoomWithoutPlateAddsThreeMillimetres) {
     for (int e = 1; e <= 3; ++e)
         EXPECT_NEAR(d.elementLength[e], before[e] + 0.003, 1e-6) << e;
     EXPECT_EQ(d.compensationState, 1);
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
+    EXPECT_TRUE(run.tvx.state.unsavedChanges);
     EXPECT_TRUE(run.keyboard.empty());
 }
 
@@ -149,7 +149,7 @@ TEST(BoomCompensationDialog, SecondCompensationReplacesTheFirst) {
     run.press(keys::Enter).press(keys::Backspace).press(keys::Backspace).enter("60");
     run.enter("0").keys("R");
     boomConditionsScreen(run.tvx);
-    EXPECT_EQ(run.tvx.corrections.appendBoomComp, 1);
+    EXPECT_TRUE(run.tvx.corrections.appendBoomComp);
     EXPECT_NEAR(run.tvx.design.boomCompensation, 0.0036, 1e-7);
     for (int e = 1; e <= 3; ++e)
         EXPECT_NEAR(run.tvx.design.elementLength[e], before[e] + 0.0036, 2e-6) << e;
@@ -175,8 +175,8 @@ TEST(BoomCompensationDialog, EscInTheTableLeavesEverythingAsItWas) {
     first.keys("E").keys("E").keys("B").press(keys::Enter).enter("50").enter("0").press(keys::Esc);
     boomConditionsScreen(first.tvx);
     EXPECT_TRUE(first.tvx.design == fresh);
-    EXPECT_EQ(first.tvx.corrections.boomSquare, 0);  // back to the screen's entry value
-    EXPECT_EQ(first.tvx.state.unsavedChanges, 0);
+    EXPECT_FALSE(first.tvx.corrections.boomSquare);  // back to the screen's entry value
+    EXPECT_FALSE(first.tvx.state.unsavedChanges);
 
     DialogRun second;
     second.ready();
@@ -196,7 +196,7 @@ TEST(BoomCompensationDialog, EscAtAPromptKeepsEarlierEntriesOnly) {
     boomConditionsScreen(run.tvx);
     EXPECT_EQ(run.tvx.design.boomSize, 25);
     EXPECT_EQ(run.tvx.design.boomCompensation, 0);
-    EXPECT_EQ(run.tvx.corrections.boomSquare, 0);
+    EXPECT_FALSE(run.tvx.corrections.boomSquare);
     EXPECT_EQ(lengthsOf(run.tvx), before);
 
     DialogRun atOnce;

@@ -46,7 +46,7 @@ TEST(ElementCompensationMenu, EditorRunsOnlyOnATaperedDesign) {
     // The edited schedule is compensated and analysed: the reflector is 20 cm longer.
     EXPECT_NEAR(run.tvx.design.elementLength[1] + run.tvx.design.lengthCorrection[1],
                 physical + 0.2, 1e-4);
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
+    EXPECT_TRUE(run.tvx.state.unsavedChanges);
 }
 
 TEST(ElementCompensationMenu, EditorLeftWithEscChangesNothing) {
@@ -57,7 +57,7 @@ TEST(ElementCompensationMenu, EditorLeftWithEscChangesNothing) {
     run.keys("E");
     elementCompensationMenu(run.tvx, [](Tvx&) { return false; });
     EXPECT_TRUE(run.tvx.design == before);
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 0);
+    EXPECT_FALSE(run.tvx.state.unsavedChanges);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST(DesignFile, MetricRoundTripGivesTheSameDesign) {
     EXPECT_EQ(b.boomSize, 40);
     EXPECT_EQ(b.compensationState, 1);
     EXPECT_EQ(loaded.analysis.lastFrontDistance[1], 0);
-    EXPECT_EQ(loaded.state.modeCode, "M");
+    EXPECT_EQ(loaded.state.modeCode, EntryMode::manual);
     EXPECT_EQ(loaded.state.diameterElement, 1);
 }
 

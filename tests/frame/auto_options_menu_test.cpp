@@ -31,16 +31,16 @@ TEST(AutoOptionsMenu, ShowsItsItemsAndArmsTheAutomaticMode) {
 TEST(AutoOptionsMenu, DefaultDimensionsChooseModeAWithDimensionsGiven) {
     DesignerRun run;
     EXPECT_EQ(autoOptions(run, "d"), CommandResult::startFirstPass);
-    EXPECT_EQ(run.tvx.state.modeCode, "A");
-    EXPECT_EQ(run.tvx.state.dimensionsGiven, 1);
+    EXPECT_EQ(run.tvx.state.modeCode, EntryMode::automatic);
+    EXPECT_TRUE(run.tvx.state.dimensionsGiven);
     EXPECT_EQ(run.tvx.commands.autoOption, "D");
 }
 
 TEST(AutoOptionsMenu, EnterInTheFirstPassArmsTheAutomaticDesign) {
     DesignerRun run;
     EXPECT_EQ(autoOptions(run, "\r"), CommandResult::startFirstPass);
-    EXPECT_EQ(run.tvx.state.modeCode, "A");
-    EXPECT_EQ(run.tvx.state.dimensionsGiven, 0);
+    EXPECT_EQ(run.tvx.state.modeCode, EntryMode::automatic);
+    EXPECT_FALSE(run.tvx.state.dimensionsGiven);
     EXPECT_EQ(run.tvx.commands.autoOption, "D");
 }
 
@@ -64,7 +64,7 @@ TEST(AutoOptionsMenu, AOpensTheSelectOptionsDialogAndTabTogglesTapering) {
 
     DesignerRun chosen;
     EXPECT_EQ(autoOptions(chosen, "ao"), CommandResult::startFirstPass);
-    EXPECT_EQ(chosen.tvx.state.modeCode, "A");
+    EXPECT_EQ(chosen.tvx.state.modeCode, EntryMode::automatic);
     EXPECT_EQ(chosen.tvx.commands.autoDesignChoice, AutoDesignChoice::optimised);
 }
 
@@ -140,7 +140,7 @@ TEST(FactorDialogs, PromptAndConfirmation) {
     DesignerRun confirmed;
     EXPECT_FALSE(autoOptions(confirmed, "l\r"));
     EXPECT_TRUE(confirmed.shows(24, 5, " ENTER: To save Auto LEN(s) set-up values "));
-    EXPECT_EQ(confirmed.tvx.state.dimensionsGiven, 1);
+    EXPECT_TRUE(confirmed.tvx.state.dimensionsGiven);
     EXPECT_TRUE(confirmed.tvx.commands.factorEndedWithEnter);
 }
 

@@ -34,12 +34,12 @@ TEST(AutomaticDesign, OptionMBuildsAndOptimisesA144MHzBeam) {
     EXPECT_FALSE(run.runForm());  // the keys ran out in edit mode
     const Tvx& t = run.tvx;
     const Design& d = t.design;
-    EXPECT_EQ(t.state.designReady, 1);
+    EXPECT_TRUE(t.state.designReady);
     EXPECT_EQ(d.elementCount, 8);
-    EXPECT_EQ(t.state.modeCode, "M");
+    EXPECT_EQ(t.state.modeCode, EntryMode::manual);
     EXPECT_FALSE(t.commands.autoMode);
     EXPECT_EQ(t.commands.autoDesignChoice, AutoDesignChoice::none);
-    EXPECT_EQ(t.state.unsavedChanges, 1);
+    EXPECT_TRUE(t.state.unsavedChanges);
     for (int e = 1; e <= 8; ++e)
         EXPECT_EQ(d.elementDiameter[e], 6) << e;
     // Option M's spacings from table M for 8 elements; the optimiser moved lengths only.
@@ -65,7 +65,7 @@ TEST(AutomaticDesign, OptionOOpensTheGainMenuAndEscKeepsTheDefaults) {
     run.press(keys::Esc);
     EXPECT_FALSE(run.runForm());
     const Design& d = run.tvx.design;
-    EXPECT_EQ(run.tvx.state.designReady, 1);
+    EXPECT_TRUE(run.tvx.state.designReady);
     const double s1 = 37.5 / 144;
     const double sf = 1.33, lf = 0.975;  // table O, 8 elements
     EXPECT_NEAR(d.elementPosition[2], 45.0 / 144, 1e-6);
@@ -87,7 +87,7 @@ TEST(AutomaticDesign, TheCountIsAskedAgainAfterZero) {
     selectOptions(run, "M");
     run.enter("144").type("Y").enter("0");
     EXPECT_FALSE(run.runForm());
-    EXPECT_EQ(run.tvx.state.designReady, 0);
+    EXPECT_FALSE(run.tvx.state.designReady);
     EXPECT_EQ(nearestInt(run.tvx.state.formRow), 8);
     EXPECT_EQ(nearestInt(run.tvx.state.formColumn), 17);
 }
@@ -118,7 +118,7 @@ TEST(AutomaticDesign, TaperedDesignWithTheDefaultSchedule) {
     EXPECT_FALSE(run.runForm());
     const Tvx& t = run.tvx;
     const Design& d = t.design;
-    EXPECT_EQ(t.state.designReady, 1);
+    EXPECT_TRUE(t.state.designReady);
     EXPECT_EQ(d.compensationState, 2);
     EXPECT_EQ(d.taperSectionCount, 3);
     for (int e = 1; e <= 4; ++e) {
@@ -157,10 +157,10 @@ TEST(TaperedEntry, MtDesignFromTheSchedule) {
     EXPECT_FALSE(run.runForm());
     const Tvx& t = run.tvx;
     const Design& d = t.design;
-    EXPECT_EQ(t.state.designReady, 1);
-    EXPECT_EQ(t.state.modeCode, "Mt");
+    EXPECT_TRUE(t.state.designReady);
+    EXPECT_EQ(t.state.modeCode, EntryMode::tapered);
     EXPECT_EQ(d.compensationState, 2);
-    EXPECT_EQ(t.state.unsavedChanges, 1);
+    EXPECT_TRUE(t.state.unsavedChanges);
     const double halves[] = {0, 530, 500, 470};
     Design expected = d;
     compensateTaper(expected, false);
@@ -184,7 +184,7 @@ TEST(TaperedEntry, EditorFromTheElementCompensationMenu) {
         run.press(keys::Enter).press(keys::F10);
         EXPECT_FALSE(run.runForm());
         const Design before = run.tvx.design;
-        run.tvx.state.unsavedChanges = 0;
+        run.tvx.state.unsavedChanges = false;
         // The fed element's tip 10 cm shorter.
         run.press(keys::F2).type("E").type("E");
         run.press(keys::Down).press(keys::Right).type("220");
@@ -198,7 +198,7 @@ TEST(TaperedEntry, EditorFromTheElementCompensationMenu) {
         if (save) {
             EXPECT_NEAR(d.elementLength[2] + d.lengthCorrection[2], 10.4, 1e-5);
             EXPECT_LT(d.elementLength[2], before.elementLength[2]);
-            EXPECT_EQ(t.state.unsavedChanges, 1);
+            EXPECT_TRUE(t.state.unsavedChanges);
         } else {
             EXPECT_EQ(d.elementLength[2], before.elementLength[2]);
         }
@@ -227,7 +227,7 @@ TEST(AutomaticDesign, DefaultLengthAndSpaceFillsFromDirectorOne) {
     EXPECT_FALSE(run.runForm());
     const Tvx& t = run.tvx;
     const Design& d = t.design;
-    EXPECT_EQ(t.state.designReady, 1);
+    EXPECT_TRUE(t.state.designReady);
     const double sf = 1 + (10.52 - 6) / (3.1415927 * 4.088), lf = 1 - 0.4 / 6;
     for (int k = 2; k <= 4; ++k) {
         EXPECT_NEAR(d.directorSpacing[k], 2.5 * std::pow(sf, k - 1), 1e-5) << k;
@@ -269,7 +269,7 @@ TEST(AutomaticDesign, FactorDialogEnterGeneratesTheSpacingsAgain) {
     EXPECT_EQ(t.results.forwardGain, testing::freshResults(t).forwardGain);
     EXPECT_EQ(nearestInt(t.state.formRow), 9);
     EXPECT_EQ(nearestInt(t.state.formColumn), 17);
-    EXPECT_EQ(t.state.unsavedChanges, 1);
+    EXPECT_TRUE(t.state.unsavedChanges);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST(BandwidthMenu, EscLeavesTheDesignAndItsAnalysisExactlyAsTheyWere) {
             run.tvx.state.dataInFeet = 1;
             setUnitLabels(run.tvx.labels, true);
         }
-        run.tvx.state.unsavedChanges = 0;
+        run.tvx.state.unsavedChanges = false;
         const Design design = run.tvx.design;
         const AnalysisArrays arrays = run.tvx.analysis;
         const Results results = run.tvx.results;
@@ -127,7 +127,7 @@ TEST(BandwidthMenu, EscLeavesTheDesignAndItsAnalysisExactlyAsTheyWere) {
         EXPECT_EQ(run.tvx.analysis.currentIm, arrays.currentIm);
         EXPECT_EQ(run.tvx.results.feedResistance, results.feedResistance);
         EXPECT_EQ(run.tvx.results.forwardGain, results.forwardGain);
-        EXPECT_EQ(run.tvx.state.unsavedChanges, 0);
+        EXPECT_FALSE(run.tvx.state.unsavedChanges);
         EXPECT_EQ(run.tvx.run.sweepActive, 0);
         EXPECT_EQ(run.tvx.run.bandwidthIndex, 0);
         EXPECT_EQ(run.tvx.run.bandUpperFrequency, 0);

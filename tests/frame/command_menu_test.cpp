@@ -18,7 +18,7 @@ const std::string kWarning = "is not saved.  Press <F1> ";
 
 TEST(RestartKey, EscInTheFirstPassRestartsAtOnceWithValuesTyped) {
     DesignerRun run;
-    run.tvx.state.modeCode = "M";
+    run.tvx.state.modeCode = EntryMode::manual;
     run.enter("14.2").type("10.5").press(keys::Esc);
     EXPECT_EQ(run.runForm(), FormExit::restart);
     EXPECT_FALSE(run.shows(19, 55, " Restarting program "));
@@ -42,7 +42,7 @@ TEST(RestartKey, AnyOtherKeyReturnsToTheForm) {
     EXPECT_FALSE(run.runForm());
     EXPECT_FALSE(run.shows(19, 55, " Restarting program "));
     EXPECT_TRUE(run.shows(25, 25, " Esc: Restart "));
-    EXPECT_EQ(run.tvx.state.designReady, 1);
+    EXPECT_TRUE(run.tvx.state.designReady);
 }
 
 TEST(RestartKey, RWithANeverSavedDesignWarns) {
@@ -83,9 +83,9 @@ TEST(RestartKey, EscInTheRequestedSaveNeitherSavesNorRestarts) {
     run.press(keys::Esc).type("R").press(keys::F1).type("ab").press(keys::Esc);
     EXPECT_FALSE(run.runForm());
     EXPECT_FALSE(std::filesystem::exists(run.folder.path() / "AB.ANT"));
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
+    EXPECT_TRUE(run.tvx.state.unsavedChanges);
     EXPECT_FALSE(run.tvx.commands.restartAfterSave);
-    EXPECT_EQ(run.tvx.state.designReady, 1);
+    EXPECT_TRUE(run.tvx.state.designReady);
 }
 
 // ---- Quit ---------------------------------------------------------------------------
@@ -106,7 +106,7 @@ TEST(QuitKey, NOrEscWritesTheQuitKeyBack) {
         run.press(keys::CtrlQ).press(answer);
         EXPECT_FALSE(run.runForm());
         EXPECT_TRUE(run.shows(25, 3, "── Ctrl+Q: Quit "));
-        EXPECT_EQ(run.tvx.state.designReady, 1);
+        EXPECT_TRUE(run.tvx.state.designReady);
     }
 }
 
@@ -242,7 +242,7 @@ TEST(FileMenu, SaveRemembersTheNameForTheNextSave) {
     run.press(keys::F1).type("S").type("yagi3").press(keys::Enter).press(keys::Enter);
     EXPECT_FALSE(run.runForm());
     EXPECT_EQ(run.tvx.state.fileName, "YAGI3");
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 0);
+    EXPECT_FALSE(run.tvx.state.unsavedChanges);
     EXPECT_TRUE(run.shows(3, 60, " YAGI3.ANT "));
     EXPECT_EQ(run.folder.read("YAGI3.ANT"), testing::kThreeElementFile);
     EXPECT_FALSE(run.shows(15, 59, " Saving Data "));
@@ -252,7 +252,7 @@ TEST(FileMenu, SaveRemembersTheNameForTheNextSave) {
 
 TEST(OptionsMenu, CMidwayThroughTheFirstPassDoesNothing) {
     DesignerRun run;
-    run.tvx.state.modeCode = "M";
+    run.tvx.state.modeCode = EntryMode::manual;
     run.enter("14.2").press(keys::F2).type("C");
     EXPECT_FALSE(run.runForm());
     EXPECT_TRUE(run.shows(15, 59, " Options Menu "));
@@ -263,7 +263,7 @@ TEST(OptionsMenu, CMidwayThroughTheFirstPassDoesNothing) {
 
 TEST(OptionsMenu, EscMidwayThroughTheFirstPassGoesOnWithTheOpenField) {
     DesignerRun run;
-    run.tvx.state.modeCode = "M";
+    run.tvx.state.modeCode = EntryMode::manual;
     run.enter("14.2").press(keys::F2).type("C").press(keys::Esc).enter("10.5634");
     EXPECT_FALSE(run.runForm());
     EXPECT_FLOAT_EQ(run.tvx.design.frequency, 14.2f);
@@ -272,7 +272,7 @@ TEST(OptionsMenu, EscMidwayThroughTheFirstPassGoesOnWithTheOpenField) {
 
 TEST(OptionsMenu, CBeforeAnyValueSwitchesUnitsAndRewritesTheSetupFile) {
     DesignerRun run;
-    run.tvx.state.modeCode = "M";
+    run.tvx.state.modeCode = EntryMode::manual;
     run.press(keys::F2).type("c");
     EXPECT_FALSE(run.runForm());
     EXPECT_EQ(run.tvx.state.unitsFeet, 1);
@@ -306,7 +306,7 @@ TEST(OptionsMenu, CSwitchesUnitsOfAReadyDesign) {
 
 TEST(OptionsMenu, FirstPassShowsTheLaterItemsDisabled) {
     DesignerRun run;
-    run.tvx.state.modeCode = "M";
+    run.tvx.state.modeCode = EntryMode::manual;
     run.enter("14.2").press(keys::F2).type("SE");
     EXPECT_FALSE(run.runForm());
     EXPECT_TRUE(run.shows(19, 56, " Fed element Options"));
@@ -330,7 +330,7 @@ TEST(SelectModeMenu, KeysChooseTheEntryMode) {
         DesignerRun run;
         run.press(c.key);
         EXPECT_EQ(run.command(keys::F5), CommandResult::startFirstPass) << c.modeCode;
-        EXPECT_EQ(run.tvx.state.modeCode, c.modeCode);
+        EXPECT_EQ(entryModeText(run.tvx.state.modeCode), c.modeCode);
         EXPECT_EQ(run.tvx.commands.taperedEntry, c.taperedEntry);
         EXPECT_FALSE(run.shows(15, 59, " Select Mode "));
     }
@@ -350,7 +350,7 @@ TEST(SelectModeMenu, FirstPassMenuAndReadyMenu) {
     ready.readyDesign();
     ready.press(keys::F5).type("W");
     EXPECT_FALSE(ready.runForm());
-    EXPECT_EQ(ready.tvx.state.modeCode, "M");
+    EXPECT_EQ(ready.tvx.state.modeCode, EntryMode::manual);
     EXPECT_TRUE(ready.shows(15, 59, " Select Mode "));  // W ignored
     EXPECT_TRUE(ready.shows(21, 57, "_ith Tapered el's "));
     EXPECT_TRUE(ready.shows(17, 73, " ^A "));

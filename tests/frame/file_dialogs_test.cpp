@@ -170,9 +170,9 @@ TEST(LoadDialog, HighlightedNameLoadsAndForcesEnter) {
     EXPECT_EQ(run.tvx.state.fileName, "D102");
     EXPECT_FLOAT_EQ(run.tvx.design.frequency, 14.2f);
     EXPECT_EQ(run.tvx.design.elementCount, 3);
-    EXPECT_EQ(run.tvx.state.designReady, 1);
+    EXPECT_TRUE(run.tvx.state.designReady);
     EXPECT_TRUE(run.tvx.commands.forcedEnter);
-    EXPECT_EQ(run.tvx.state.modeCode, "M");
+    EXPECT_EQ(run.tvx.state.modeCode, EntryMode::manual);
     EXPECT_EQ(run.tvx.state.formRow, 4);
     EXPECT_TRUE(run.shows(3, 60, " D102.ANT "));
 }
@@ -302,7 +302,7 @@ void makeDesign(DesignerRun& run) {
     ASSERT_EQ(fileListCommand(run.tvx), FileListOutcome::loaded);
     std::filesystem::remove(run.folder.path() / "SRC.ANT");
     run.tvx.state.fileName.clear();
-    run.tvx.state.unsavedChanges = 1;
+    run.tvx.state.unsavedChanges = true;
 }
 
 TEST(SaveDialog, NewNameAsksForConfirmationAndEscKeepsTheOldName) {
@@ -335,7 +335,7 @@ TEST(SaveDialog, ExistingNameAsksToOverwriteAndTheNameFollowsTheSave) {
     EXPECT_EQ(saveDialog(run.tvx), SaveOutcome::saved);
     EXPECT_EQ(run.folder.read("TWO.ANT"), kThreeElementFile);
     EXPECT_EQ(run.tvx.state.fileName, "TWO");
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 0);
+    EXPECT_FALSE(run.tvx.state.unsavedChanges);
     EXPECT_TRUE(run.shows(3, 61, " TWO.ANT "));
 
     DesignerRun no;
@@ -419,7 +419,7 @@ TEST(SaveDialog, FailedWriteKeepsThePreviousFile) {
     run.press(keys::Enter).press("x").press(keys::Esc);
     EXPECT_EQ(saveWithTinyFileLimit(run), SaveOutcome::cancelled);
     EXPECT_EQ(run.folder.read("KEEP.ANT"), "previous");
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
+    EXPECT_TRUE(run.tvx.state.unsavedChanges);
     EXPECT_GT(run.screen.beepCount(), 0u);
     for (const auto& entry : std::filesystem::directory_iterator(run.folder.path()))
         EXPECT_TRUE(entry.path().filename() == "KEEP.ANT" || entry.path().filename() == "TVXD.INF")

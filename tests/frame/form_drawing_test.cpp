@@ -22,7 +22,7 @@ void fillThreeElementDesign(Design& d) {
 TEST(FormDrawing, WholeFormFromTheStoredValues) {
     FormRun run;
     fillThreeElementDesign(run.tvx.design);
-    run.tvx.state.designReady = 1;
+    run.tvx.state.designReady = true;
     run.tvx.state.fileName = "YAGI";
     drawForm(run.tvx);
     const TextScreen& s = run.screen;

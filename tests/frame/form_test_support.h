@@ -35,7 +35,7 @@ struct FormRun {
         tvx.state.unitsFeet = feet ? 1.0f : 0.0f;
         tvx.state.dataInFeet = tvx.state.unitsFeet;
         tvx.state.adapterCode = 12;
-        tvx.state.modeCode = "M";
+        tvx.state.modeCode = EntryMode::manual;
         tvx.state.diameterElement = 1;
         setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
         services.commandKey = [this](Tvx&, const std::string& key) {

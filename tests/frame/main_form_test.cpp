@@ -33,7 +33,7 @@ TEST(FirstEntryPass, ThreeElementDesignEndsAnalysedInEditMode) {
     EXPECT_EQ(d.elementCount, 3);
     for (int e = 1; e <= 3; ++e)
         EXPECT_EQ(d.elementDiameter[e], 25) << e;
-    EXPECT_EQ(run.tvx.state.designReady, 1);
+    EXPECT_TRUE(run.tvx.state.designReady);
 
     const TextScreen& s = run.screen;
     EXPECT_EQ(s.text(9, 57, 17), "INPUT IMPEDANCE =");
@@ -119,7 +119,7 @@ TEST(FirstEntryPass, EmptyDirectorCountMakesATwoElementDesign) {
     run.run();
     EXPECT_EQ(run.tvx.design.directorCount, 0);
     EXPECT_EQ(run.tvx.design.elementCount, 2);
-    EXPECT_EQ(run.tvx.state.designReady, 1);
+    EXPECT_TRUE(run.tvx.state.designReady);
     EXPECT_EQ(run.screen.text(9, 4, 4), "    ");
     EXPECT_EQ(run.screen.text(12, 53, 24), "ARRAY LENGTH =   3.17 m ");
 }
@@ -316,7 +316,7 @@ TEST_F(EditMode, AStoredChangeIsAnalysedAndTheFieldReopens) {
     run.press(keys::Down).enter("9.5");
     run.run();
     EXPECT_FLOAT_EQ(run.tvx.design.elementLength[3], 9.5f);
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
+    EXPECT_TRUE(run.tvx.state.unsavedChanges);
     EXPECT_NE(run.tvx.results.feedReactance, before);
     EXPECT_EQ(run.tvx.state.formRow, 9);
     EXPECT_EQ(run.screen.text(9, 41, 5), " 9.5 ");

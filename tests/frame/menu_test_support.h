@@ -80,7 +80,7 @@ struct DesignerRun {
 
     // The 3-element design at 14.2 MHz, typed in the first pass.
     DesignerRun& typeDesign() {
-        tvx.state.modeCode = "M";
+        tvx.state.modeCode = EntryMode::manual;
         enter("14.2").enter("10.5634").enter("9.99296").enter("3.16901");
         type("Y").enter("1").enter("25").enter("3.16901").enter("9.29577");
         return *this;

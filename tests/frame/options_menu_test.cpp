@@ -32,7 +32,7 @@ TEST(OptionsFedElement, FoldedDipoleIsAnalysedAndShown) {
     run.press(keys::F2).type("F").type("F").enter("100");
     EXPECT_FALSE(run.runForm());
     EXPECT_EQ(run.tvx.design.foldedDipole, 1);
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
+    EXPECT_TRUE(run.tvx.state.unsavedChanges);
     EXPECT_TRUE(run.shows(24, 68, "FD"));
     // A folded dipole steps the impedance up four times, with its own 4.4 % on top.
     EXPECT_NEAR(run.tvx.results.feedResistance, 169, 1.5);
@@ -41,7 +41,7 @@ TEST(OptionsFedElement, FoldedDipoleIsAnalysedAndShown) {
 
 TEST(OptionsFedElement, SeparationTooSmallForTheAnalysisBringsItsInputError) {
     DesignerRun run;
-    run.tvx.state.modeCode = "M";
+    run.tvx.state.modeCode = EntryMode::manual;
     run.enter("14.2").enter("10.5634").enter("9.99296").enter("3.16901");
     run.type("Y").enter("1").enter("10").enter("3.16901").enter("9.29577");
     run.press(keys::F2).type("F").type("F").enter("21");
@@ -90,13 +90,13 @@ TEST(OptionsElementCompensation, BoomCompensationShowsOnTheStatusLine) {
 TEST(OptionsScaler, ScaledDesignIsAnalysedAndMarkedChanged) {
     DesignerRun run;
     run.readyDesign();
-    run.tvx.state.unsavedChanges = 0;
+    run.tvx.state.unsavedChanges = false;
     run.tvx.sweep.savedFrequency = 14.2f;
     const float gain = run.tvx.results.forwardGain;
     run.press(keys::F2).type("S").enter("14.5").type("E");
     EXPECT_FALSE(run.runForm());
     EXPECT_EQ(run.tvx.design.frequency, 14.5f);
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
+    EXPECT_TRUE(run.tvx.state.unsavedChanges);
     EXPECT_EQ(run.tvx.sweep.savedFrequency, 0);
     EXPECT_NE(run.tvx.results.forwardGain, gain);  // the scaled design was analysed
     EXPECT_TRUE(run.shows(4, 42, "14.5"));

@@ -20,7 +20,7 @@ using testing::DesignerRun;
 // The keys of DesignerRun::typeDesign; its assignment of the mode text draws a false
 // -Wrestrict from GCC 12 when inlined here.
 void makeReady(DesignerRun& run) {
-    run.tvx.state.modeCode.assign(1, 'M');
+    run.tvx.state.modeCode = EntryMode::manual;
     run.enter("14.2").enter("10.5634").enter("9.99296").enter("3.16901");
     run.type("Y").enter("1").enter("25").enter("3.16901").enter("9.29577");
     run.runForm();
@@ -138,14 +138,14 @@ TEST(PreciseFigures, ColumnsHoldEachModelsFigures) {
 TEST(PreciseFigures, RetuneOfTheFedElement) {
     ReadyRun run;
     const float before = run.tvx.design.elementLength[2];
-    run.tvx.state.unsavedChanges = 0;
+    run.tvx.state.unsavedChanges = false;
     run.tvx.commands.warningDeclined = true;  // as after a load that passed the warning by
     run.press("r");
     EXPECT_FALSE(run.command(keys::F7));
     const Design& d = run.tvx.design;
     EXPECT_GT(d.elementLength[2], before);  // the precise X was below zero: too short
     EXPECT_LT(std::abs(preciseOf(d).feedImpedance.imag()), 1e-3);
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
+    EXPECT_TRUE(run.tvx.state.unsavedChanges);
     EXPECT_FALSE(run.tvx.commands.warningDeclined);  // quitting warns of the change
     // The designer's results are those of the new design.
     Tvx fresh;

@@ -140,7 +140,7 @@ TEST(StartUp, MonochromeDisplayGetsTheMonochromePalette) {
     p.keyboard.press(keys::Enter);
     ASSERT_EQ(startUp(p.tvx), StartOutcome::running);
     const ColourRoles& c = p.tvx.colours;
-    EXPECT_EQ(p.tvx.state.monochrome, 1);
+    EXPECT_TRUE(p.tvx.state.monochrome);
     EXPECT_EQ(c.borderColor, 7);
     EXPECT_EQ(c.backgroundColor, 0);
     EXPECT_EQ(c.promptColor, 14);
@@ -156,12 +156,12 @@ TEST(StartUp, RestartRecreatesTheRecordsWithoutTheNotice) {
     ASSERT_EQ(startUp(p.tvx), StartOutcome::running);
     p.tvx.design.frequency = 14.2f;
     p.tvx.state.fileName = "YAGI";
-    p.tvx.state.designReady = 1;
+    p.tvx.state.designReady = true;
     p.folder.write("TVXD.INF", " 1 \r\n 12 \r\n");
     ASSERT_EQ(restart(p.tvx), StartOutcome::running);  // no key needed: no notice
     EXPECT_EQ(p.tvx.design.frequency, 0);
     EXPECT_EQ(p.tvx.state.fileName, "");
-    EXPECT_EQ(p.tvx.state.designReady, 0);
+    EXPECT_FALSE(p.tvx.state.designReady);
     EXPECT_EQ(p.tvx.state.unitsFeet, 1);
     EXPECT_EQ(p.tvx.console.screen, &p.screen);
     EXPECT_EQ(p.tvx.environment.folder, p.folder.path());

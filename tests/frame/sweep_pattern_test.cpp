@@ -102,7 +102,7 @@ TEST(PlotParameters, DialogShowsTheChoices) {
     EXPECT_EQ(run.screen.cell(16, 40).background, c.highlightBackColor);
     EXPECT_TRUE(run.shows(16, 51, " 20 "));
     EXPECT_EQ(run.screen.cell(16, 52).foreground, c.titleColor);
-    EXPECT_EQ(run.tvx.plot.plotScaleText, " Log ");
+    EXPECT_EQ(run.tvx.plot.plotScaleText, PlotScale::log);
 
     // No file name: the top border stays whole.
     DesignerRun unnamed;
@@ -122,10 +122,10 @@ TEST(PlotParameters, KeysToggleTheChoicesAndEscKeepsThem) {
         askPlotParameters(run.tvx, *run.tvx.console.keyboard, run.tvx.plot, run.tvx.state, plane),
         keys::Esc);
     EXPECT_EQ(plane, 1);
-    EXPECT_EQ(run.tvx.plot.plotScaleLinear, 1);
-    EXPECT_EQ(run.tvx.plot.plotScaleText, " Linear");
+    EXPECT_TRUE(run.tvx.plot.plotScaleLinear);
+    EXPECT_EQ(run.tvx.plot.plotScaleText, PlotScale::linear);
     EXPECT_EQ(run.tvx.state.sweepStep, 0);
-    EXPECT_EQ(run.tvx.plot.sweepPause, 1);
+    EXPECT_TRUE(run.tvx.plot.sweepPause);
     EXPECT_TRUE(run.shows(18, 35, " On "));
     EXPECT_TRUE(run.shows(12, 30, " Elevation  (E-PLANE) "));
     EXPECT_EQ(run.screen.cell(12, 31).background, run.tvx.colours.highlightBackColor);
@@ -139,9 +139,9 @@ TEST(PlotParameters, KeysToggleTheChoicesAndEscKeepsThem) {
         askPlotParameters(run.tvx, *run.tvx.console.keyboard, run.tvx.plot, run.tvx.state, plane),
         keys::Enter);
     EXPECT_EQ(plane, 0);
-    EXPECT_EQ(run.tvx.plot.plotScaleText, " Log ");
+    EXPECT_EQ(run.tvx.plot.plotScaleText, PlotScale::log);
     EXPECT_EQ(run.tvx.state.sweepStep, 1);
-    EXPECT_EQ(run.tvx.plot.sweepPause, 0);
+    EXPECT_FALSE(run.tvx.plot.sweepPause);
 }
 
 TEST(PatternSweepRun, ElevenTracesForTenSamplesAndTwentyOneForTwenty) {
@@ -150,7 +150,7 @@ TEST(PatternSweepRun, ElevenTracesForTenSamplesAndTwentyOneForTwenty) {
     for (auto [step, traces] : {std::pair{1.0f, 11}, {0.0f, 21}}) {
         SweepRun s;
         s.tvx().state.sweepStep = step;
-        s.tvx().plot.sweepPause = 1;
+        s.tvx().plot.sweepPause = true;
         float plane = 0;
         s.run.press(keys::Enter);
         for (int i = 0; i <= traces; ++i)
@@ -166,7 +166,7 @@ TEST(PatternSweepRun, ElevenTracesForTenSamplesAndTwentyOneForTwenty) {
 
 TEST(PatternSweepRun, EscDuringAPauseEndsAfterTheNextSample) {
     SweepRun s;
-    s.tvx().plot.sweepPause = 1;
+    s.tvx().plot.sweepPause = true;
     float plane = 0;
     // Sample 1 pauses (x), sample 3 pauses (Esc), sample 5 is drawn and pauses (y),
     // then the sweep stops and waits for a key (z).

@@ -55,7 +55,7 @@ void withFullDisk(Work work) {
 TEST(Units, SetupFileThatCannotBeRewrittenStaysWholeAndIsReported) {
     static_assert(kSetupNotSaved.size() == kCannotSaveFile.size());
     testing::DesignerRun run;
-    run.tvx.state.modeCode = "M";
+    run.tvx.state.modeCode = EntryMode::manual;
     run.press(keys::F2).type("C");
     withFullDisk([&] { EXPECT_FALSE(run.runForm()); });
     EXPECT_EQ(run.folder.read("TVXD.INF"), " 0 \r\n 12 \r\n");

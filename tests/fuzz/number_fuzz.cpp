@@ -48,7 +48,7 @@ void typeIntoForm(const std::uint8_t* data, std::size_t size) {
     auto tvx = std::make_unique<Tvx>();
     tvx->console = {&screen, &keyboard};
     tvx->state.adapterCode = 12;
-    tvx->state.modeCode = "M";
+    tvx->state.modeCode = EntryMode::manual;
     tvx->state.diameterElement = 1;
     setUnitLabels(tvx->labels, false);
     for (std::size_t i = 0; i < size && i < 400; ++i)

@@ -50,7 +50,7 @@ TEST(OptimizeDesign, EscInTheFirstMenuOnlyRoundsAndAnalysesAgain) {
     EXPECT_EQ(menu, (std::vector<std::string>{" Select Optimize ", " Bandwidth       ",
                                               " Driven element  ", " Gain/FB/Pattern ",
                                               "Spacebar: View changes..N"}));
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 0);
+    EXPECT_FALSE(run.tvx.state.unsavedChanges);
     EXPECT_FLOAT_EQ(run.tvx.design.elementLength[2], 10.1234f);
     EXPECT_EQ(run.results().feedReactance, freshResults(run.tvx).feedReactance);
     EXPECT_EQ(run.tvx.run.bandUpperFrequency, 0);
@@ -83,7 +83,7 @@ TEST(OptimizeDesign, DrivenElementShowsNoProgressAndEndsResonant) {
     EXPECT_GT(run.analyses(), 0u);
     // Resonant before the ending's rounding, which moves the length by less than 0.1 mm.
     EXPECT_LT(std::abs(run.results().feedReactance), 0.1f);
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 1);
+    EXPECT_TRUE(run.tvx.state.unsavedChanges);
     EXPECT_EQ(run.tvx.run.optimizeMode, 0);
     EXPECT_EQ(run.tvx.run.optimizerSilent, 1);
 }
@@ -155,7 +155,7 @@ TEST(OptimizeDesign, LowRatioWarningCancelsSpacingsOnlyOnAnyKeyButEnter) {
     ASSERT_EQ(warning.size(), 4u);
     EXPECT_EQ(warning[3], "      A PROBLEM!          ");
     EXPECT_EQ(run.analyses(), 0u);
-    EXPECT_EQ(run.tvx.state.unsavedChanges, 1);  // not left with Esc
+    EXPECT_TRUE(run.tvx.state.unsavedChanges);  // not left with Esc
 }
 
 struct TargetCase {
@@ -265,17 +265,17 @@ TEST(OptimiserEnding, SharedDiameterLabelShowsTheReflectorAgain) {
     EXPECT_EQ(endOptimisation(run.tvx), OptimiseEnd::restoreScreen);
     EXPECT_EQ(run.tvx.form.diameterPrefix, "Rfl ");
     EXPECT_FALSE(run.tvx.commands.autoMode);
-    EXPECT_EQ(run.tvx.state.modeCode, "M");
+    EXPECT_EQ(run.tvx.state.modeCode, EntryMode::manual);
 }
 
 TEST(OptimiserEnding, AutomaticModeWithoutAnOptionStays) {
     OptimiserRun run;
     run.tvx.commands.autoMode = true;
-    run.tvx.state.modeCode = "A";
+    run.tvx.state.modeCode = EntryMode::automatic;
     run.tvx.optimiser.optimizeFrequency = kFrequency;
     EXPECT_EQ(endOptimisation(run.tvx), OptimiseEnd::restoreScreen);
     EXPECT_TRUE(run.tvx.commands.autoMode);
-    EXPECT_EQ(run.tvx.state.modeCode, "A");
+    EXPECT_EQ(run.tvx.state.modeCode, EntryMode::automatic);
 }
 
 // A run draws its results box and progress mark when the screen is next used, not after

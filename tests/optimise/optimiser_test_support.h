@@ -85,11 +85,11 @@ struct OptimiserRun {
         tvx.console = {&screen, &keyboard};
         useTestColours(tvx.colours);
         tvx.state.adapterCode = 12;
-        tvx.state.modeCode = "M";
+        tvx.state.modeCode = EntryMode::manual;
         tvx.state.diameterElement = 1;
         setUnitLabels(tvx.labels, false);
         makeYagi(tvx.design, directors);
-        tvx.state.designReady = 1;
+        tvx.state.designReady = true;
         drawMainFrame(tvx);
         drawResultsBox(tvx);
         drawKeyHelp(tvx);

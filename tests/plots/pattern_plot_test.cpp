@@ -104,16 +104,16 @@ TEST(PatternPlot, KeysToggleScaleAndPlaneShowHelpAndEscLeavesOnAClearedTextScree
 
     EXPECT_EQ(run.sink.symbolDraws, 5);  // every screen was presented
     EXPECT_FALSE(run.display.isOpen());
-    EXPECT_EQ(run.tvx.plot.patternPlane, 1);    // Enter's plane goes back to the caller
-    EXPECT_EQ(run.tvx.plot.plotScaleText, "");  // the toggle is the plot's own
+    EXPECT_EQ(run.tvx.plot.patternPlane, 1);  // Enter's plane goes back to the caller
+    EXPECT_EQ(run.tvx.plot.plotScaleText, PlotScale::none);  // the toggle is the plot's own
     EXPECT_EQ(run.screen.rowText(1), std::string(80, ' '));
     EXPECT_EQ(run.screen.cell(12, 40).background, 0);
 }
 
 TEST(PatternPlot, TheScaleChoiceAndThePauseSettingAreRead) {
     PlotRun run;
-    run.tvx.plot.plotScaleText = " Linear";
-    run.tvx.plot.sweepPause = 1;
+    run.tvx.plot.plotScaleText = PlotScale::linear;
+    run.tvx.plot.sweepPause = true;
     std::vector<Seen> seen;
     run.keyboard.onWait = [&] {
         seen.push_back({"", run.fb().text(30, 54, 27), run.fb().text(20, 1, 9)});
@@ -124,7 +124,7 @@ TEST(PatternPlot, TheScaleChoiceAndThePauseSettingAreRead) {
 
     // Only " Linear" exactly is the linear scale.
     PlotRun log;
-    log.tvx.plot.plotScaleText = " Log ";
+    log.tvx.plot.plotScaleText = PlotScale::log;
     log.keyboard.onWait = [&] { seen.push_back({"", log.fb().text(30, 54, 27), ""}); };
     ASSERT_TRUE(log.single({keys::Esc}));
     EXPECT_EQ(seen.back().caption, "   SCALE: 0 to -50 dB (log)");
@@ -221,7 +221,7 @@ TEST(PatternSweep, FirstSampleDrawsTheFrameLaterOnesOnlyTheirTraces) {
 
 TEST(PatternSweep, TheSweepsPlaneIsKeptAndThePauseHoldsTheKeyForTheLoop) {
     SweepRun run;
-    run.tvx.plot.sweepPause = 1;
+    run.tvx.plot.sweepPause = true;
     std::string traceBeforeLabels;
     run.keyboard.onWait = [&] { traceBeforeLabels = run.fb().text(4, 1, 2); };
     run.keyboard.keys = {keys::Esc};

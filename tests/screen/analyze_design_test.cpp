@@ -31,7 +31,7 @@ TEST(AnalyzeDesign, FeetDesignGivesTheMetricResultsAndStaysInFeet) {
                     1e-6 * before.elementLength[i]);
     // The array length is in the design's units.
     EXPECT_NEAR(feet.design.elementPosition[3], 0.3 * test::kLambda * 3.2808399, 1e-4);
-    EXPECT_EQ(feet.state.designReady, 1);
+    EXPECT_TRUE(feet.state.designReady);
 }
 
 TEST(AnalyzeDesign, InputErrorInFeetRestoresLengthsAndUnits) {
@@ -72,7 +72,7 @@ TEST(Reanalyze, TakesThePendingKeyAndMarksTheDesignChanged) {
     keyboard.typeAhead(keys::Esc);
     reanalyze(tvx);
     EXPECT_EQ(tvx.run.lastKey, keys::Esc);
-    EXPECT_EQ(tvx.state.unsavedChanges, 1);
+    EXPECT_TRUE(tvx.state.unsavedChanges);
     EXPECT_NEAR(tvx.results.feedResistance, 40.4, 0.05);
     reanalyze(tvx);
     EXPECT_EQ(tvx.run.lastKey, "");

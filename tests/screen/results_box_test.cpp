@@ -141,7 +141,7 @@ TEST_F(ResultsBox, WorkingNoticeBlinksUntilTheKeyHelpReplacesIt) {
     EXPECT_TRUE(coloursAre(screen, 15, 52, 10, tvx.colours.promptColor + 16, 1));
     EXPECT_FALSE(screen.cursorVisible());
     tvx.run.bandUpperFrequency = 0;
-    tvx.state.designReady = 1;
+    tvx.state.designReady = true;
     refresh();
     EXPECT_EQ(screen.text(15, 52, 10), " F3: Plot ");
 

@@ -125,7 +125,7 @@ TEST_F(ScreenToolkit, KeyHelpDependsOnThePhaseOfTheForm) {
     drawKeyHelp(tvx);
     EXPECT_EQ(screen.text(24, 8, 36), " Enter: Save value / step next item ");
 
-    tvx.state.designReady = 1;
+    tvx.state.designReady = true;
     drawKeyHelp(tvx);
     EXPECT_EQ(textAt(screen, 24, 11, "↑ ↓ ← → keys: Step highlight "),
               "↑ ↓ ← → keys: Step highlight ");
@@ -139,13 +139,14 @@ TEST_F(ScreenToolkit, KeyHelpDependsOnThePhaseOfTheForm) {
 
 TEST_F(ScreenToolkit, ModeIndicatorNamesTheEntryMode) {
     struct Case {
-        std::string mode;
+        EntryMode mode;
         std::string shown;
     };
-    for (const Case& c : {Case{"", " M "}, Case{"M", " M "}, Case{"Mt", " Mt"}, Case{"A", " A "}}) {
+    for (const Case& c : {Case{EntryMode::none, " M "}, Case{EntryMode::manual, " M "},
+                          Case{EntryMode::tapered, " Mt"}, Case{EntryMode::automatic, " A "}}) {
         tvx.state.modeCode = c.mode;
         showModeIndicator(tvx, tvx.state, tvx.commands);
-        EXPECT_EQ(screen.text(15, 76, 3), c.shown) << c.mode;
+        EXPECT_EQ(screen.text(15, 76, 3), c.shown) << c.shown;
         EXPECT_TRUE(coloursAre(screen, 15, 76, 3, tvx.colours.dataColor, 1));
     }
     tvx.commands.autoOption = "D";

@@ -58,8 +58,7 @@ std::string designFault(const Tvx& tvx) {
     if (tvx.state.unitsFeet != 0) convertToMetric(metric);
     // A design the program would save (ready, with a frequency and a reflector diameter)
     // holds only values its file may hold, so that the file loads again.
-    const bool savable =
-        tvx.state.designReady != 0 && d.frequency != 0 && d.elementDiameter[1] != 0;
+    const bool savable = tvx.state.designReady && d.frequency != 0 && d.elementDiameter[1] != 0;
     if (savable)
         if (auto fault = designValueFault(metric)) return "savable design: " + *fault;
     // Any design, complete or not, holds in each field a value the form accepts or 0 (a
