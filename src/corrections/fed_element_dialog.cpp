@@ -86,7 +86,7 @@ Outcome typeMenu(Tvx& tvx, const std::string& unitLabel) {
 }  // namespace
 
 bool fedElementDialog(Tvx& tvx, const std::string& unitLabel) {
-    const float row = tvx.state.formRow;
+    const int row = tvx.state.formRow;
     Outcome outcome = Outcome::backToMenu;
     while (outcome == Outcome::backToMenu)
         outcome = typeMenu(tvx, unitLabel);

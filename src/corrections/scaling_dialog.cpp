@@ -143,7 +143,7 @@ bool scaleTo(Tvx& tvx, float newFrequency) {
 }  // namespace
 
 bool scaleDesign(Tvx& tvx) {
-    const float row = tvx.state.formRow;
+    const int row = tvx.state.formRow;
     const auto frequency = askFrequency(tvx, *tvx.console.keyboard);
     const bool scaled = frequency && scaleTo(tvx, *frequency);
     tvx.state.formRow = row;

@@ -39,7 +39,7 @@ AnalysisOutcome analyseProgramDesign(Tvx& tvx, AnalysisObserver& observer) {
     state.savedFormRow = 0;
     const Showing showing = showingOf(tvx.run);
     observer.analysing(showing);
-    state.analysedMarker = 1;
+    state.analysedMarker = true;
     const AnalysisSettings settings{tvx.run.optimizeMode, state.pi};
     const Results before = tvx.results;
     AnalysisOutcome outcome =

@@ -15,10 +15,10 @@ namespace {
 constexpr int kFirstDirectorRow = directorRow(1);
 
 int rowOf(const ProgramState& state) {
-    return nearestInt(state.formRow);
+    return state.formRow;
 }
 int columnOf(const ProgramState& state) {
-    return nearestInt(state.formColumn);
+    return state.formColumn;
 }
 
 // Only director 1 can be edited in automatic mode: it sets the others.
@@ -43,8 +43,8 @@ void wrapHighlight(const CommandState& commands, const Design& design, ProgramSt
         }
     }
     if (row <= kCountRow) column = kRightColumn;
-    state.formRow = float(row);
-    state.formColumn = float(column);
+    state.formRow = row;
+    state.formColumn = column;
 }
 
 void removeDiameterHint(Painter paint, FormState& form) {
@@ -86,21 +86,21 @@ void leaveField(Tvx& tvx) {
 
 void moveHighlight(Tvx& tvx, int delta) {
     leaveField(tvx);
-    tvx.state.formRow = float(rowOf(tvx.state) + delta);
+    tvx.state.formRow = rowOf(tvx.state) + delta;
     tvx.form.directorIndex =
         rowOf(tvx.state) >= directorRow(1) ? directorOfRow(rowOf(tvx.state)) : 1;
 }
 
 void switchColumn(Tvx& tvx) {
     leaveField(tvx);
-    tvx.state.formColumn = float(columnOf(tvx.state) == kLeftColumn ? kRightColumn : kLeftColumn);
+    tvx.state.formColumn = columnOf(tvx.state) == kLeftColumn ? kRightColumn : kLeftColumn;
 }
 
 // Tab on the diameter field shows the next element's diameter; nothing is stored.
 void nextDiameterElement(Tvx& tvx) {
     const int element = diameterElementOf(tvx.design, tvx.state);
     const int next = element >= directorCountOf(tvx.design) + 2 ? 1 : element + 1;
-    tvx.state.diameterElement = float(next);
+    tvx.state.diameterElement = next;
     tvx.form.diameterPrefix = elementPrefix(next);
     removeRangeHint(tvx);
 }

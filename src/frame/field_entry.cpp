@@ -17,10 +17,10 @@ namespace {
 constexpr std::size_t kTypedLimit = 7;
 
 int rowOf(const ProgramState& state) {
-    return nearestInt(state.formRow);
+    return state.formRow;
 }
 int columnOf(const ProgramState& state) {
-    return nearestInt(state.formColumn);
+    return state.formColumn;
 }
 bool editMode(const ProgramState& state) {
     return state.designReady;
@@ -204,8 +204,7 @@ void removeRangeHint(Tvx& tvx) {
 
 void redrawOpenField(Tvx& tvx) {
     const FormState& form = tvx.form;
-    printIn(tvx, tvx.colours.textColor, rowOf(tvx.state), nearestInt(tvx.state.labelColumn),
-            form.fieldLabel);
+    printIn(tvx, tvx.colours.textColor, rowOf(tvx.state), tvx.state.labelColumn, form.fieldLabel);
     if (form.editText.empty())
         showValueHighlighted(tvx, tvx.state, form.fieldValue);
     else

@@ -185,8 +185,7 @@ void FirstPass::askSameDiameter() {
 bool FirstPass::diameterRefused(float value) const {
     if (tvx_.design.foldedDipole == 0) return false;
     const bool common = tvx_.form.sameDiameter == Answer::yes;
-    const bool fedElement =
-        common ? !tvx_.commands.autoMode : nearestInt(tvx_.state.diameterElement) == 2;
+    const bool fedElement = common ? !tvx_.commands.autoMode : tvx_.state.diameterElement == 2;
     return fedElement && double(value) > 0.466 * double(tvx_.design.foldSeparation);
 }
 
@@ -214,11 +213,11 @@ std::optional<Field> FirstPass::accept(Field field) {
             next = afterDiameters();
         } else {
             storeValue(tvx_.design, tvx_.state, field.row, field.column, value);
-            const int element = nearestInt(tvx_.state.diameterElement);
+            const int element = tvx_.state.diameterElement;
             if (element < last) {
                 useColour(tvx_, tvx_.colours.dataColor);
                 screenOf(tvx_).printAt(field.row, field.column, std::string(7, ' '));
-                tvx_.state.diameterElement = float(element + 1);
+                tvx_.state.diameterElement = element + 1;
                 tvx_.form.diameterPrefix = elementPrefix(element + 1);
                 next = kDiameter;
             } else {

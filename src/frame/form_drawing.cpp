@@ -54,12 +54,12 @@ void drawLabelled(Painter paint, int row, int column, const std::string& label, 
 }
 
 bool isOpenRow(const ProgramState& state, int row, int column) {
-    return nearestInt(state.formRow) == row && nearestInt(state.formColumn) == column;
+    return state.formRow == row && state.formColumn == column;
 }
 
 void showOpenFieldHighlighted(Painter paint, const ProgramState& state, const FormState& form) {
     useHighlight(paint);
-    showValue(paint, nearestInt(state.formRow), nearestInt(state.formColumn), form.fieldValue);
+    showValue(paint, state.formRow, state.formColumn, form.fieldValue);
 }
 
 // An unset field that the first pass will ask next: its label and an empty highlight.
@@ -106,7 +106,7 @@ bool redrawCountRow(Tvx& tvx) {
     const float diameter = design.elementDiameter[diameterElementOf(tvx.design, tvx.state)];
     if (diameter != 0 || isOpenRow(tvx.state, kCountRow, kRightColumn))
         drawLabelled(tvx, kCountRow, 27, tvx.labels.diameterLabel, diameter);
-    const int openRow = nearestInt(tvx.state.formRow);
+    const int openRow = tvx.state.formRow;
     if ((design.directorSpacing[1] == 0 && openRow >= 4 && openRow <= kCountRow) ||
         autoArmed(tvx.state, tvx.commands)) {
         showOpenFieldHighlighted(tvx, tvx.state, tvx.form);
@@ -126,8 +126,8 @@ bool redrawDirectorColumn(Tvx& tvx, bool spacings) {
         const int labelColumn = spacings ? 4 : 27;
         const float value = storedValue(tvx.design, tvx.state, row, column);
         if (value == 0) {
-            tvx.state.formRow = float(row);
-            tvx.state.formColumn = float(column);
+            tvx.state.formRow = row;
+            tvx.state.formColumn = column;
             showEmptyOpenField(tvx, row, column, label, labelColumn);
             return false;
         }

@@ -70,15 +70,15 @@ int directorCountOf(const Design& design) {
 }
 
 int diameterElementOf(const Design& design, const ProgramState& state) {
-    return std::clamp(nearestInt(state.diameterElement), 1, directorCountOf(design) + 2);
+    return std::clamp(state.diameterElement, 1, directorCountOf(design) + 2);
 }
 
 void setUpField(FormState& form, const UnitLabels& labels, ProgramState& state, int row,
                 int column) {
     const FieldLimits limits = limitsOf(row, column);
-    state.formRow = float(row);
-    state.formColumn = float(column);
-    state.labelColumn = float(limits.labelColumn);
+    state.formRow = row;
+    state.formColumn = column;
+    state.labelColumn = limits.labelColumn;
     form.fieldTag = limits.tag;
     form.fieldLabel = labelOf(form, labels, row, column);
     form.fieldMin = limits.min;

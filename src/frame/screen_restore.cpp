@@ -17,8 +17,7 @@ void highlightOpenField(Painter paint, const ProgramState& state, const FormStat
     // Typed characters stay on screen as they are; only a field without them is redrawn.
     if (!form.editText.empty()) return;
     useHighlight(paint);
-    showValue(paint, static_cast<int>(state.formRow), static_cast<int>(state.formColumn),
-              form.fieldValue);
+    showValue(paint, state.formRow, state.formColumn, form.fieldValue);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void prepareScreen(Tvx& tvx) {
     }
     st.noticeShown = true;
     drawKeyHelpSeparator(tvx);
-    st.dataInFeet = st.unitsFeet;
+    st.dataInFeet = st.unitsFeet != 0;
 }
 
 void finishStartUp(Tvx& tvx) {
@@ -76,7 +76,7 @@ void finishStartUp(Tvx& tvx) {
     st.formColumn = 41;
     st.labelColumn = 4;
     st.panelColumn = 50;
-    st.sweepStep = 1;
+    st.sweepStep = true;
     st.graphColor = 10;
     setUnitLabels(tvx.labels, tvx.state.unitsFeet != 0);
     TextScreen& s = *tvx.console.screen;
@@ -120,7 +120,7 @@ StartOutcome startUp(Tvx& tvx) {
     tvx.run.bandUpperFrequency = 0;
     st.noticeShown = false;
     st.diameterElement = 1;
-    st.sweepStep = 1;
+    st.sweepStep = true;
     return startFromSetupFile(tvx);
 }
 

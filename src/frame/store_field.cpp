@@ -14,8 +14,8 @@ void analyseAfterChange(Tvx& tvx, const FormServices& services) {
 }
 
 void storeField(Tvx& tvx, const FormServices& services) {
-    const int row = nearestInt(tvx.state.formRow);
-    const int column = nearestInt(tvx.state.formColumn);
+    const int row = tvx.state.formRow;
+    const int column = tvx.state.formColumn;
     storeValue(tvx.design, tvx.state, row, column, tvx.form.fieldValue);
     // In automatic mode director 1 sets the others.
     if (tvx.commands.autoMode && row == 9 && services.autoFill) services.autoFill(tvx);

@@ -11,10 +11,10 @@ bool switchUnits(Tvx& tvx) {
     s.unitsFeet = s.unitsFeet != 0 ? 0.0f : 1.0f;
     if (s.unitsFeet != 0) {
         convertToFeet(tvx.design);
-        s.dataInFeet = 1;
-    } else if (s.dataInFeet != 0) {
+        s.dataInFeet = true;
+    } else if (s.dataInFeet) {
         convertToMetric(tvx.design);
-        s.dataInFeet = 0;
+        s.dataInFeet = false;
     }
     return writeSetupFile(tvx.environment.folder, tvx.state);
 }

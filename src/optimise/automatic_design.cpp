@@ -34,7 +34,7 @@ void setAutoFactors(Tvx& tvx) {
 
 void fillDirectors(const CommandState& commands, Design& design, ProgramState& state) {
     DirectorFactors factors = factorsOf(state);
-    const FillRule rule = fillRuleFor(state.designReady, nearestInt(state.formColumn),
+    const FillRule rule = fillRuleFor(state.designReady, state.formColumn,
                                       commands.autoDesignChoice, state.dimensionsGiven);
     fillDirectors(design, factors, rule);
     keepFactors(state, factors);

@@ -74,7 +74,7 @@ void startSweep(Tvx& tvx) {
 void drawSamples(Tvx& tvx, float plane) {
     SweepWork work = prepareSweep(tvx.design, tvx.state.unitsFeet != 0, tvx.state.pi);
     PreciseSamples precise = preparePreciseSamples(tvx);
-    const int step = nearestInt(tvx.state.sweepStep) != 0 ? 1 : 0;
+    const int step = tvx.state.sweepStep ? 1 : 0;
     for (int index = 0; index < kBandwidthSamples;) {
         const std::string key = sweepKey(*tvx.console.keyboard, tvx.plot);
         ++index;

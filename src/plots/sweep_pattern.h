@@ -9,7 +9,7 @@ namespace tvx {
 
 // Needs the bandwidth tables of the design (sweepFrequency). `plane` is the menu's
 // sweep plane (in/out, through the dialog). False when the dialog ended with Esc:
-// nothing was plotted. Otherwise the samples 1, 3, ..., 21 (sweepStep 1) or all 21 are
+// nothing was plotted. Otherwise the samples 1, 3, ..., 21 (sweepStep on) or all 21 are
 // drawn until the last one or Esc, a key is awaited, and the 80 x 25 text screen comes
 // back; the design record, its results and its arrays are then exactly as before, and
 // sweepActive stays 1 until the bandwidth menu is left.

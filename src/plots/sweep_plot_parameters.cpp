@@ -66,7 +66,7 @@ void drawOtherOptions(Painter paint, const PlotState& plot, const ProgramState& 
     }
     printIn(paint, c.dataColor, 16, 28, "S");
     printIn(paint, c.textColor, 16, 29, "amples:");
-    if (isOn(state.sweepStep))
+    if (state.sweepStep)
         printIn(paint, c.titleColor, 16, 51, " 20 ");
     else
         printIn(paint, c.titleColor, 16, 39, " 10 ");
@@ -87,7 +87,7 @@ void drawChosenOptions(Painter paint, PlotState& plot, const ProgramState& state
         screen.printAt(14, 47, " Log ");
         plot.plotScaleText = PlotScale::log;
     }
-    if (isOn(state.sweepStep))
+    if (state.sweepStep)
         screen.printAt(16, 39, " 10 ");
     else
         screen.printAt(16, 51, " 20 ");

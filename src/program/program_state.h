@@ -9,7 +9,7 @@ namespace tvx {
 
 struct ProgramState {
     float unitsFeet = 0;       // nonzero feet and inches, 0 metric (from TVXD.INF)
-    float dataInFeet = 0;      // 1 while the design in memory holds feet/inch values
+    bool dataInFeet = false;   // the design in memory holds feet/inch values
     float adapterCode = 0;     // graphics screen mode from TVXD.INF; never 0 while running
     bool monochrome = false;   // a monochrome display was detected and not overridden
     bool designReady = false;  // the design is complete and analysed
@@ -29,18 +29,18 @@ struct ProgramState {
 
     // Values the first entry pass, the menus and the form share.
     bool dimensionsGiven = false;
-    float diameterElement = 0;  // element whose diameter the form's row 8 shows
-    float savedFormRow = 0;     // the form row to come back to; the analysis clears it
-    float analysedMarker = 0;   // tested by the form together with the entry mode
+    int diameterElement = 0;      // element whose diameter the form's row 8 shows
+    int savedFormRow = 0;         // the form row to come back to; the analysis clears it
+    bool analysedMarker = false;  // tested by the form together with the entry mode
     float autoSpacingFactor = 0;
     float autoLengthFactor = 0;
-    float formRow = 0;
-    float formColumn = 0;
-    float labelColumn = 0;
-    float panelColumn = 0;  // left column of the right-hand panel
+    int formRow = 0;
+    int formColumn = 0;
+    int labelColumn = 0;
+    int panelColumn = 0;  // left column of the right-hand panel
 
     // Plot parameters set at start-up.
-    float sweepStep = 0;
+    bool sweepStep = false;  // the sweep draws every other sample ("10"), else all ("20")
     float graphColor = 0;
 
     // The shared value of pi: tapering changes it, the analysis uses what it holds.

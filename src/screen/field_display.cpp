@@ -18,13 +18,11 @@ void showValue(Painter paint, int row, int column, float value) {
 void showFieldValue(Painter paint, const ProgramState& state, const FormState& form) {
     std::string text = numberText(form.fieldValue);
     if (text.size() < 9) text.resize(9, ' ');
-    printIn(paint, paint.colours.dataColor, nearestInt(state.formRow), nearestInt(state.formColumn),
-            text);
+    printIn(paint, paint.colours.dataColor, state.formRow, state.formColumn, text);
 }
 
 void blankField(Painter paint, const ProgramState& state) {
-    paint.screen.printAt(nearestInt(state.formRow), nearestInt(state.formColumn),
-                         std::string(8, ' '));
+    paint.screen.printAt(state.formRow, state.formColumn, std::string(8, ' '));
 }
 
 }  // namespace tvx

@@ -53,7 +53,7 @@ TEST(AutomaticDesign, OptionMBuildsAndOptimisesA144MHzBeam) {
     EXPECT_EQ(t.results.forwardGain, testing::freshResults(t).forwardGain);
     EXPECT_TRUE(run.shows(4, 4, t.labels.frequencyLabel));
     EXPECT_TRUE(run.shows(14, 4, "D 6"));
-    EXPECT_EQ(nearestInt(t.state.formRow), 4);
+    EXPECT_EQ(t.state.formRow, 4);
 }
 
 // Option O: the optimiser opens its second menu at once; Esc there leaves the default
@@ -88,8 +88,8 @@ TEST(AutomaticDesign, TheCountIsAskedAgainAfterZero) {
     run.enter("144").type("Y").enter("0");
     EXPECT_FALSE(run.runForm());
     EXPECT_FALSE(run.tvx.state.designReady);
-    EXPECT_EQ(nearestInt(run.tvx.state.formRow), 8);
-    EXPECT_EQ(nearestInt(run.tvx.state.formColumn), 17);
+    EXPECT_EQ(run.tvx.state.formRow, 8);
+    EXPECT_EQ(run.tvx.state.formColumn, 17);
 }
 
 // A tapered automatic design whose set-up is cancelled restarts at once.
@@ -267,8 +267,8 @@ TEST(AutomaticDesign, FactorDialogEnterGeneratesTheSpacingsAgain) {
             << s;
     EXPECT_NE(t.results.forwardGain, gain);
     EXPECT_EQ(t.results.forwardGain, testing::freshResults(t).forwardGain);
-    EXPECT_EQ(nearestInt(t.state.formRow), 9);
-    EXPECT_EQ(nearestInt(t.state.formColumn), 17);
+    EXPECT_EQ(t.state.formRow, 9);
+    EXPECT_EQ(t.state.formColumn, 17);
     EXPECT_TRUE(t.state.unsavedChanges);
 }
 

@@ -110,7 +110,7 @@ TEST(BandwidthMenu, EscLeavesTheDesignAndItsAnalysisExactlyAsTheyWere) {
         if (feet) {  // the same antenna held in feet and inches
             convertToFeet(run.tvx.design);
             run.tvx.state.unitsFeet = 1;
-            run.tvx.state.dataInFeet = 1;
+            run.tvx.state.dataInFeet = true;
             setUnitLabels(run.tvx.labels, true);
         }
         run.tvx.state.unsavedChanges = false;

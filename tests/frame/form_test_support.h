@@ -33,7 +33,7 @@ struct FormRun {
         tvx.console = {&screen, &keyboard};
         useTestColours(tvx.colours);
         tvx.state.unitsFeet = feet ? 1.0f : 0.0f;
-        tvx.state.dataInFeet = tvx.state.unitsFeet;
+        tvx.state.dataInFeet = tvx.state.unitsFeet != 0;
         tvx.state.adapterCode = 12;
         tvx.state.modeCode = EntryMode::manual;
         tvx.state.diameterElement = 1;

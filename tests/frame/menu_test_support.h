@@ -32,7 +32,7 @@ struct DesignerRun {
         useTestColours(tvx.colours);
         ProgramState& st = tvx.state;
         st.unitsFeet = feet ? 1.0f : 0.0f;
-        st.dataInFeet = st.unitsFeet;
+        st.dataInFeet = st.unitsFeet != 0;
         st.adapterCode = 12;
         st.diameterElement = 1;
         st.formRow = 4;

@@ -88,7 +88,7 @@ TEST(StartUp, ReadsSetupAndColoursShowsTheNoticeAndPreparesTheRecords) {
     const Tvx& t = p.tvx;
     EXPECT_EQ(t.state.adapterCode, 12);
     EXPECT_EQ(t.state.unitsFeet, 1);
-    EXPECT_EQ(t.state.dataInFeet, 1);
+    EXPECT_TRUE(t.state.dataInFeet);
     EXPECT_EQ(t.labels.unitsName, " Ft/in");
     EXPECT_EQ(t.colours.dataColor, 14);
     EXPECT_EQ(t.colours.promptColor, 11);
@@ -96,7 +96,7 @@ TEST(StartUp, ReadsSetupAndColoursShowsTheNoticeAndPreparesTheRecords) {
     EXPECT_EQ(t.colours.blinkColor, 27);
     EXPECT_EQ(t.colours.dimColor, 7);
     EXPECT_EQ(t.state.pi, 3.1415927f);
-    EXPECT_EQ(t.state.sweepStep, 1);
+    EXPECT_TRUE(t.state.sweepStep);
     EXPECT_EQ(t.state.graphColor, 10);
     EXPECT_EQ(t.state.formRow, 4);
     EXPECT_EQ(t.state.formColumn, 41);

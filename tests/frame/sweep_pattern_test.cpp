@@ -34,12 +34,12 @@ struct SweepRun {
     // In feet, the same antenna held in feet and inches.
     explicit SweepRun(bool feet = false) {
         run.tvx.console.graphics = &display;
-        run.tvx.state.sweepStep = 1;
+        run.tvx.state.sweepStep = true;
         run.readyDesign();
         if (feet) {
             convertToFeet(run.tvx.design);
             run.tvx.state.unitsFeet = 1;
-            run.tvx.state.dataInFeet = 1;
+            run.tvx.state.dataInFeet = true;
         }
         computeBandwidthTables(run.tvx);
     }
@@ -63,7 +63,7 @@ std::string toLabel(float frequency) {
 
 TEST(PlotParameters, DialogShowsTheChoices) {
     DesignerRun run;
-    run.tvx.state.sweepStep = 1;
+    run.tvx.state.sweepStep = true;
     run.tvx.state.fileName = "YAGI";
     float plane = 0;
     run.press(keys::Enter);
@@ -115,7 +115,7 @@ TEST(PlotParameters, DialogShowsTheChoices) {
 
 TEST(PlotParameters, KeysToggleTheChoicesAndEscKeepsThem) {
     DesignerRun run;
-    run.tvx.state.sweepStep = 1;
+    run.tvx.state.sweepStep = true;
     float plane = 0;
     run.press("p").press("l").press("s").press(keys::Tab).press(keys::Esc);
     EXPECT_EQ(
@@ -124,7 +124,7 @@ TEST(PlotParameters, KeysToggleTheChoicesAndEscKeepsThem) {
     EXPECT_EQ(plane, 1);
     EXPECT_TRUE(run.tvx.plot.plotScaleLinear);
     EXPECT_EQ(run.tvx.plot.plotScaleText, PlotScale::linear);
-    EXPECT_EQ(run.tvx.state.sweepStep, 0);
+    EXPECT_FALSE(run.tvx.state.sweepStep);
     EXPECT_TRUE(run.tvx.plot.sweepPause);
     EXPECT_TRUE(run.shows(18, 35, " On "));
     EXPECT_TRUE(run.shows(12, 30, " Elevation  (E-PLANE) "));
@@ -140,14 +140,14 @@ TEST(PlotParameters, KeysToggleTheChoicesAndEscKeepsThem) {
         keys::Enter);
     EXPECT_EQ(plane, 0);
     EXPECT_EQ(run.tvx.plot.plotScaleText, PlotScale::log);
-    EXPECT_EQ(run.tvx.state.sweepStep, 1);
+    EXPECT_TRUE(run.tvx.state.sweepStep);
     EXPECT_FALSE(run.tvx.plot.sweepPause);
 }
 
 TEST(PatternSweepRun, ElevenTracesForTenSamplesAndTwentyOneForTwenty) {
     // With the pause on each trace waits for one key; one more key ends the sweep. A
     // sweep that drew another number of traces would run out of keys or leave some.
-    for (auto [step, traces] : {std::pair{1.0f, 11}, {0.0f, 21}}) {
+    for (auto [step, traces] : {std::pair{true, 11}, {false, 21}}) {
         SweepRun s;
         s.tvx().state.sweepStep = step;
         s.tvx().plot.sweepPause = true;

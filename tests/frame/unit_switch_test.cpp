@@ -22,12 +22,12 @@ TEST(Units, SwitchingUnitsTwiceRewritesTheSetupFileEachTime) {
     tvx.design.elementLength[1] = 10.3f;
     switchUnits(tvx);
     EXPECT_EQ(tvx.state.unitsFeet, 1);
-    EXPECT_EQ(tvx.state.dataInFeet, 1);
+    EXPECT_TRUE(tvx.state.dataInFeet);
     EXPECT_NEAR(tvx.design.elementLength[1], 10.3 * 3.2808399, 1e-5);
     EXPECT_EQ(folder.read("TVXD.INF"), " 1 \r\n 12 \r\n");
     switchUnits(tvx);
     EXPECT_EQ(tvx.state.unitsFeet, 0);
-    EXPECT_EQ(tvx.state.dataInFeet, 0);
+    EXPECT_FALSE(tvx.state.dataInFeet);
     EXPECT_NEAR(tvx.design.elementLength[1], 10.3, 1e-5);
     EXPECT_EQ(folder.read("TVXD.INF"), " 0 \r\n 12 \r\n");
 }

@@ -39,7 +39,7 @@ struct DialogRun {
         tvx.console = {&screen, &keyboard};
         useTestColours(tvx.colours);
         tvx.state.unitsFeet = feet ? 1.0f : 0.0f;
-        tvx.state.dataInFeet = tvx.state.unitsFeet;
+        tvx.state.dataInFeet = tvx.state.unitsFeet != 0;
         tvx.state.adapterCode = 12;
         tvx.state.formRow = 4;
         tvx.state.formColumn = 41;
