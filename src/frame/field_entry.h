@@ -22,8 +22,8 @@ struct FieldOutcome {
     CommandResult command = CommandResult::resumeField;
 };
 
-// Runs the field set up by setUpField (first pass while designReady is 0, edit mode
-// once it is 1). The caller sets fieldValue to the value the field opens with; in the
+// Runs the field set up by setUpField (first pass while designReady is false, edit mode
+// once it is true). The caller sets fieldValue to the value the field opens with; in the
 // first pass a field not stepped back to always opens empty.
 FieldOutcome enterField(Tvx& tvx, const FormServices& services);
 

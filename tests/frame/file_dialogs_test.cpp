@@ -221,7 +221,7 @@ TEST(LoadDialog, BadFilesSayNotADesignFileAndChangeNothing) {
         EXPECT_EQ(run.tvx.design.foldedDipole, 1) << text;
         EXPECT_FLOAT_EQ(run.tvx.design.boomCompensation, 0.5f) << text;
         EXPECT_EQ(run.tvx.state.fileName, "OLD") << text;
-        EXPECT_EQ(run.tvx.state.designReady, 0) << text;
+        EXPECT_FALSE(run.tvx.state.designReady) << text;
     }
 }
 

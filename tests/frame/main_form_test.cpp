@@ -288,7 +288,7 @@ TEST_F(EditMode, UpAndDownWrapAroundTheDirectorRows) {
     for (int d = 1; d <= 5; ++d)
         five.enter("9.2");
     five.run();
-    ASSERT_EQ(five.tvx.state.designReady, 1);
+    ASSERT_TRUE(five.tvx.state.designReady);
     five.press(keys::Up);
     five.run();
     EXPECT_EQ(five.tvx.state.formRow, 13);
