@@ -85,18 +85,25 @@ double necSecondsPerRun(benchmark::State& state, const std::string& deck, const 
     return total / static_cast<double>(state.iterations());
 }
 
-double preciseSeconds(const Design& design) {
-    PreciseEngine engine;
-    engine.analyse(design, false);
+// The median wall time of `runs` calls of `run` (odd), in seconds.
+template <class Run>
+double medianSeconds(int runs, Run run) {
     std::vector<double> times;
-    for (int i = 0; i < 51; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(engine.analyse(design, false).forwardGain);
+        run();
         times.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    std::nth_element(times.begin(), times.begin() + 25, times.end());
-    return times[25];
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[static_cast<std::size_t>(runs / 2)];
+}
+
+double preciseSeconds(const Design& design) {
+    PreciseEngine engine;
+    engine.analyse(design, false);
+    return medianSeconds(
+        51, [&] { benchmark::DoNotOptimize(engine.analyse(design, false).forwardGain); });
 }
 
 // state.range(1): segments per wavelength of the deck.
@@ -157,15 +164,9 @@ BENCHMARK(BM_PreciseSite)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 double siteSeconds(const WireGeometry& beam, const StackLayout& layout, double height) {
     SiteAnalysis site;
     site.analyse(beam, kAverage, height, layout);
-    std::vector<double> times;
-    for (int i = 0; i < 11; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+    return medianSeconds(11, [&] {
         benchmark::DoNotOptimize(site.analyse(beam, kAverage, height, layout).lobe.gain);
-        times.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + 5, times.end());
-    return times[5];
+    });
 }
 
 // state.range(1): segments per wavelength of the deck.

@@ -6,6 +6,7 @@
 
 #include "commands/batch_analysis.h"
 #include "commands/json_text.h"
+#include "model/units.h"
 #include "platform/common_options.h"
 #include "precise/precise_engine.h"
 #include "precise/site_analysis.h"
@@ -13,8 +14,6 @@
 namespace tvx {
 
 namespace {
-
-constexpr double kFoot = 0.3048;
 
 bool readValue(const std::string& text, double& value) {
     if (text.empty()) return false;
@@ -135,7 +134,7 @@ bool solveSite(const Design& design, const SiteRequest& r, SiteSolution& solutio
     precise::PreciseEngine engine;
     if (engine.analyse(design, false).status != precise::Status::solved) return false;
     const precise::WireGeometry beam = engine.geometry();
-    const double unit = r.feet ? kFoot : 1.0;
+    const double unit = r.feet ? kMetresPerFoot : 1.0;
     precise::SiteAnalysis& site = solution.analysis;
     precise::StackLayout layout{r.stack, r.vertical * unit, r.horizontal * unit};
     std::string stackFields;

@@ -20,9 +20,8 @@ namespace {
 // The precise model's figures in place of the designer's, or notAnalysable with the
 // results record as it was before.
 AnalysisOutcome takePreciseFigures(Tvx& tvx, const Results& before) {
-    if (!tvx.preciseEngine) tvx.preciseEngine = std::make_shared<precise::PreciseEngine>();
     const precise::Solution& solution =
-        tvx.preciseEngine->analyse(tvx.design, tvx.state.unitsFeet != 0);
+        preciseEngineOf(tvx).analyse(tvx.design, tvx.state.unitsFeet != 0);
     if (solution.status != precise::Status::solved) {
         tvx.results = before;
         return AnalysisOutcome::notAnalysable;
@@ -50,6 +49,11 @@ AnalysisOutcome analyseProgramDesign(Tvx& tvx, AnalysisObserver& observer) {
     state.resultsCurrent = outcome == AnalysisOutcome::analysed;
     observer.analysed(outcome, showing);
     return outcome;
+}
+
+precise::PreciseEngine& preciseEngineOf(Tvx& tvx) {
+    if (!tvx.preciseEngine) tvx.preciseEngine = std::make_shared<precise::PreciseEngine>();
+    return *tvx.preciseEngine;
 }
 
 AnalysisOutcome analyseTrial(Tvx& tvx, RunObserver& observer) {

@@ -29,4 +29,7 @@ AnalysisOutcome analyseProgramDesign(Tvx& tvx, AnalysisObserver& observer);
 // changed, and the observer told the trial is over.
 AnalysisOutcome analyseTrial(Tvx& tvx, RunObserver& observer);
 
+// The program's precise workspace, made at its first use (see Tvx::preciseEngine).
+precise::PreciseEngine& preciseEngineOf(Tvx& tvx);
+
 }  // namespace tvx

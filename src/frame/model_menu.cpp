@@ -8,6 +8,7 @@
 #include "frame/quit_restart.h"
 #include "frame/screen_restore.h"
 #include "model/number_text.h"
+#include "model/units.h"
 #include "platform/keys.h"
 #include "screen/analyze_design.h"
 #include "screen/menu_keys.h"
@@ -17,9 +18,6 @@ namespace tvx {
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.2808399;
-constexpr double kMetresPerFoot = 0.3048;
-
 bool feet(const ProgramState& state) {
     return state.unitsFeet != 0;
 }
@@ -28,7 +26,7 @@ bool feet(const ProgramState& state) {
 std::string heightText(const ProgramState& state, double metres, int decimals = 2) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals,
-                  feet(state) ? metres * kFeetPerMetre : metres);
+                  feet(state) ? metres / kMetresPerFoot : metres);
     return text + std::string(feet(state) ? " ft" : " m");
 }
 
@@ -96,21 +94,21 @@ void askHeight(Tvx& tvx) {
     }
 }
 
-// A ground of its own: conductivity 0 or more, relative permittivity 1 or more.
-void askCustomGround(Tvx& tvx) {
+// A ground of its own: conductivity 0 or more, relative permittivity 1 or more. False
+// when the entry was given up.
+bool askCustomGround(Tvx& tvx) {
     ModelSetting& m = tvx.model;
     const auto sigma =
         askNumber(tvx, *tvx.console.keyboard, "Conductivity", "  of the ground          ", "S/m");
-    if (!sigma) return;
+    if (!sigma) return false;
     for (;;) {
         const auto epsilon =
             askNumber(tvx, *tvx.console.keyboard, "Permittivity", "  relative (1 or more)   ", "");
-        if (!epsilon) return;
+        if (!epsilon) return false;
         if (*epsilon >= 1) {
             m.conductivity = *sigma;
             m.permittivity = *epsilon;
-            m.ground = GroundChoice::custom;
-            return;
+            return true;
         }
         refuse(tvx, *tvx.console.keyboard, "Permittivity too low:", "1 or more please");
     }
@@ -127,14 +125,10 @@ std::optional<CommandResult> handleKey(Tvx& tvx, const std::string& key) {
     if (key == "D") switchModel(tvx, AnalysisModel::designer);
     if (key == "P") switchModel(tvx, AnalysisModel::precise);
     if (key == "G") {
+        // A custom ground given up goes on round to free space.
         const GroundChoice next = nextGround(tvx.model.ground);
-        if (next == GroundChoice::custom)
-            askCustomGround(tvx);
-        else
-            tvx.model.ground = next;
-        // Custom refused or cancelled: on round to free space.
-        if (tvx.model.ground != GroundChoice::custom && next == GroundChoice::custom)
-            tvx.model.ground = GroundChoice::freeSpace;
+        const bool taken = next != GroundChoice::custom || askCustomGround(tvx);
+        tvx.model.ground = taken ? next : GroundChoice::freeSpace;
     }
     if (key == "H") askHeight(tvx);
     if (key == keys::Esc) return restoreAfterAction(tvx);

@@ -12,6 +12,7 @@
 #include "frame/precise_comparison.h"
 #include "frame/screen_restore.h"
 #include "model/number_text.h"
+#include "model/units.h"
 #include "precise/resonance_search.h"
 #include "screen/analyze_design.h"
 #include "screen/menu_keys.h"
@@ -177,7 +178,7 @@ void drawOverGround(Painter paint, const Design& design, const ProgramState& sta
                     const ModelSetting& m) {
     const precise::SiteFigures f = siteFiguresOf(design, state.unitsFeet != 0, m);
     const bool feet = state.unitsFeet != 0;
-    const double height = feet ? m.heightMetres * 3.2808399 : m.heightMetres;
+    const double height = feet ? m.heightMetres / kMetresPerFoot : m.heightMetres;
     const auto trimmed = [](std::string text) {
         return text.erase(0, text.find_first_not_of(' '));
     };

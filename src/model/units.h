@@ -8,6 +8,9 @@
 
 namespace tvx {
 
+// A foot in metres, exactly; the design conversions below use their own factors.
+inline constexpr double kMetresPerFoot = 0.3048;
+
 void convertToFeet(Design& design);
 void convertToMetric(Design& design);
 

@@ -58,9 +58,8 @@ void shortBeamSpacings(Design& design, bool optionM) {
 void toFeet(Design& design) {
     const int elements = directorsOf(design) + 2;
     if (directorsOf(design) == 0) {
-        constexpr double kFeetToMetres = 0.3048;  // as convertToMetric
-        design.elementLength[1] = float(double(design.elementLength[1]) * kFeetToMetres);
-        design.elementPosition[2] = float(double(design.elementPosition[2]) * kFeetToMetres);
+        design.elementLength[1] = float(double(design.elementLength[1]) * kMetresPerFoot);
+        design.elementPosition[2] = float(double(design.elementPosition[2]) * kMetresPerFoot);
     }
     for (int e = 1; e <= elements; ++e)
         design.elementDiameter[e] = float(double(design.elementDiameter[e]) * 25.4);

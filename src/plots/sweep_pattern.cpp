@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "evaluation/analysis_step.h"
 #include "figures/bandwidth_sweep.h"
 #include "model/number_text.h"
 #include "platform/graphics_display.h"
@@ -36,8 +37,7 @@ struct PreciseSamples {
 PreciseSamples preparePreciseSamples(Tvx& tvx) {
     PreciseSamples samples;
     if (tvx.model.model != AnalysisModel::precise) return samples;
-    if (!tvx.preciseEngine) tvx.preciseEngine = std::make_shared<precise::PreciseEngine>();
-    const precise::Solution& s = tvx.preciseEngine->analyse(tvx.design, tvx.state.unitsFeet != 0);
+    const precise::Solution& s = preciseEngineOf(tvx).analyse(tvx.design, tvx.state.unitsFeet != 0);
     samples.solved = s.status == precise::Status::solved;
     samples.geometry = tvx.preciseEngine->geometry();
     return samples;

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "model/number_text.h"
+#include "model/units.h"
 
 namespace tvx::precise {
 
 namespace {
 
-constexpr double kFoot = 0.3048;
 constexpr double kInch = 0.0254;
 
 struct Units {
@@ -20,7 +20,7 @@ struct Units {
 };
 
 Units unitsOf(bool feet) {
-    return feet ? Units{kFoot, kInch, kInch} : Units{1.0, 0.001, 0.01};
+    return feet ? Units{kMetresPerFoot, kInch, kInch} : Units{1.0, 0.001, 0.01};
 }
 
 // The length of an element's end segments, in radii: where the current falls to zero.

@@ -4,6 +4,8 @@
 // vertical plane through the boom.
 #pragma once
 
+#include "model/units.h"
+
 namespace tvx {
 
 enum class StackArrangement {
@@ -11,8 +13,6 @@ enum class StackArrangement {
     SideBySide,  // two beams, elements in line: spaced across the E-plane
     TwoByTwo,    // four beams: both spacings
 };
-
-inline constexpr double kMetresPerFoot = 0.3048;
 
 double wavelengthMetres(double frequency);
 
